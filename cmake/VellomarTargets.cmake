@@ -1,0 +1,63 @@
+# Helpers that every subsystem folder uses to declare its tests, benchmarks and fuzzers.
+include(GoogleTest)
+enable_testing()
+
+if(NOT VELLOMAR_FUZZ)
+  find_package(GTest REQUIRED)
+  find_package(benchmark REQUIRED)
+endif()
+
+add_custom_target(fuzzers)
+
+# vellomar_test(NAME SOURCES ... LIBS ... [WORKING_DIRECTORY dir])
+# One GoogleTest executable; each test case becomes its own ctest entry.
+# Tests run headless: SDL draws offscreen, OpenAL plays into nothing, and
+# SDL leaves SIGTERM alone so a hung test can be killed by ctest's timeout.
+function(vellomar_test name)
+  if(VELLOMAR_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(T "" "WORKING_DIRECTORY" "SOURCES;LIBS" ${ARGN})
+  if(NOT T_WORKING_DIRECTORY)
+    set(T_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  endif()
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${T_WORKING_DIRECTORY}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES
+      TIMEOUT 300
+      ENVIRONMENT "SDL_NO_SIGNAL_HANDLERS=1;SDL_VIDEODRIVER=offscreen;ALSOFT_DRIVERS=null;VELLOMAR_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# vellomar_benchmark(NAME SOURCES ... LIBS ...)
+# Google Benchmark program; not part of the test run (scripts/bench.sh runs them).
+function(vellomar_benchmark name)
+  if(VELLOMAR_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${B_SOURCES})
+  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+# vellomar_fuzzer(NAME SOURCES ... LIBS ...)
+# SOURCES define LLVMFuzzerTestOneInput. In the fuzz build this becomes a
+# libFuzzer program NAME_fuzzer; in the normal build a replay program runs
+# every file of fuzz/corpus/NAME through the same entry point as a ctest.
+function(vellomar_fuzzer name)
+  cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
+  set(corpus ${PROJECT_SOURCE_DIR}/fuzz/corpus/${name})
+  if(VELLOMAR_FUZZ)
+    add_executable(${name}_fuzzer ${F_SOURCES})
+    target_link_options(${name}_fuzzer PRIVATE -fsanitize=fuzzer)
+    target_link_libraries(${name}_fuzzer PRIVATE ${F_LIBS})
+    add_dependencies(fuzzers ${name}_fuzzer)
+  else()
+    add_executable(${name}_replay ${F_SOURCES} ${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp)
+    target_link_libraries(${name}_replay PRIVATE ${F_LIBS})
+    add_test(NAME ${name}_corpus_replay COMMAND ${name}_replay ${corpus})
+    set_tests_properties(${name}_corpus_replay PROPERTIES TIMEOUT 120)
+  endif()
+endfunction()
