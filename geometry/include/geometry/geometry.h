@@ -1,0 +1,16 @@
+#pragma once
+// The whole geometry library (namespace ns_Geometry) in one include.
+#include "geometry/geometric_object.h"
+#include "geometry/point2d.h"
+#include "geometry/point3d.h"
+#include "geometry/vector2d.h"
+#include "geometry/vector3d.h"
+#include "geometry/vector4d.h"
+#include "geometry/matrix3d.h"
+#include "geometry/matrix4d.h"
+#include "geometry/quaternion.h"
+#include "geometry/line3d.h"
+#include "geometry/line_seg3d.h"
+#include "geometry/ray3d.h"
+#include "geometry/plane3d.h"
+#include "geometry/triangle3d.h"
