@@ -1,0 +1,162 @@
+#include "editor/viewer.h"
+
+#include "editor/editor_keys.h"
+#include "editor/fly_through.h"
+#include "editor/track_overlay.h"
+
+#include <cstdio>
+
+using ns_Geometry::Point3D;
+using ns_Geometry::Vector3D;
+
+Viewer::Viewer(EditorGraphics& graphics, std::string trackFile)
+    : cursor(graphics), m_Graphics(graphics), m_TrackFile(std::move(trackFile))
+{
+    // The texture folder must be known before the cursor's sprite is made.
+    m_Graphics.PrepareScene();
+    cursor.CreateSprite();
+    UseEditorFrame();
+}
+
+void Viewer::Update(const EditorInput& input)
+{
+    if (input.KeyReleased(kKeyF1))
+        EnterEditMode(kAddMode);
+    else if (input.KeyReleased(kKeyF2))
+        EnterEditMode(kMoveMode);
+    else if (input.KeyReleased(kKeyF10) && track.CentreLine().PointCount() > 2 && mode != kFlyMode)
+        StartFlyThrough();
+    else if (input.KeyReleased(kKeyF12))
+        NewTrack();
+
+    const bool control = input.KeyDown(kKeyLeftControl) || input.KeyDown(kKeyRightControl);
+    if (control && input.KeyReleased(kKeyS))
+        SaveTrack();
+    if (control && input.KeyReleased(kKeyL))
+        LoadTrack();
+
+    if (mode == kAddMode) {
+        AddStep(input);
+        DrawOverlay();
+    } else if (mode == kMoveMode) {
+        MoveStep(input);
+        DrawOverlay();
+    } else if (mode == kFlyMode) {
+        FlyStep(input);
+    }
+
+    cursor.Update(input.MouseMotionX(), input.MouseMotionY());
+}
+
+void Viewer::EnterEditMode(int newMode)
+{
+    m_Graphics.ResetScene();
+    cursor.CreateSprite();
+    m_Graphics.UseEditCamera();
+    mode = newMode;
+}
+
+void Viewer::StartFlyThrough()
+{
+    m_Graphics.BeginFlyThrough(track);
+    flyFraction = 0.0;
+    const Spline& centre = track.CentreLine();
+    const Point3D eye = centre.GetPoint(0.0);
+    m_Graphics.SetFlyCamera(eye, eye + centre.GetTangent(0.0));
+    mode = kFlyMode;
+}
+
+void Viewer::NewTrack()
+{
+    // Only the track in memory is replaced; the file changes on Ctrl+S alone.
+    track.Reset();
+    UseEditorFrame();
+    selected = -1;
+    EnterEditMode(kAddMode);
+}
+
+void Viewer::SaveTrack()
+{
+    std::string whyNot;
+    if (track.Save(m_TrackFile, &whyNot))
+        m_Graphics.ShowMessage("Save successful!", "nOTE");
+    else
+        m_Graphics.ShowMessage("FAILED: could not save the track file \"" + m_TrackFile + "\": " + whyNot, "ERROR");
+}
+
+void Viewer::LoadTrack()
+{
+    track.Reset();
+    std::string whyNot;
+    if (!track.Load(m_TrackFile, &whyNot)) {
+        // Whatever a failed load left behind goes; the user gets an empty track.
+        track.Reset();
+        m_Graphics.ShowMessage("FAILED: could not load the track file \"" + m_TrackFile + "\": " + whyNot, "ERROR");
+    }
+    UseEditorFrame();
+    // A point index of the old track means nothing (or too much) in the new one.
+    selected = -1;
+}
+
+void Viewer::UseEditorFrame()
+{
+    track.CentreLine().SetUp(Vector3D(0.0, 0.0, 1.0));
+}
+
+void Viewer::AddStep(const EditorInput& input)
+{
+    m_Graphics.DrawText(2, m_Graphics.ScreenHeight() - 12, "Add Control Points");
+    if (input.MouseButtonReleased(kLeftMouseButton))
+        track.AddControlPoint(cursor.ToWorld());
+}
+
+void Viewer::MoveStep(const EditorInput& input)
+{
+    m_Graphics.DrawText(2, m_Graphics.ScreenHeight() - 12, "Move Control Points");
+    if (!input.MouseButtonDown(kLeftMouseButton)) {
+        selected = -1;
+        return;
+    }
+    Point3D p = cursor.ToWorld();
+    p.x += kPickOffset;
+    p.y += kPickOffset;
+
+    Spline& centre = track.CentreLine();
+    if (selected >= 0) {
+        centre.ControlPoint(selected) = p;
+        track.ControlPointMoved();
+    } else if (centre.PointCount() > 0) {
+        const int nearest = centre.NearestControlPoint(p);
+        if ((p - centre.ControlPoint(nearest)).Length() <= kPickRadius)
+            selected = nearest;
+    }
+}
+
+void Viewer::FlyStep(const EditorInput& input)
+{
+    int direction = 0;
+    if (input.KeyDown(kKeyEquals))
+        direction = 1;
+    else if (input.KeyDown(kKeyMinus))
+        direction = -1;
+    const Spline& centre = track.CentreLine();
+    flyFraction = AdvanceFlyFraction(flyFraction, direction, centre.GetLength());
+    const Point3D eye = centre.GetPoint(flyFraction);
+    m_Graphics.SetFlyCamera(eye, eye + centre.GetTangent(flyFraction));
+}
+
+void Viewer::DrawOverlay()
+{
+    const TrackOverlay overlay = BuildTrackOverlay(track);
+    m_Graphics.DrawLines(overlay.crossLines);
+    if (!overlay.controlPoints.empty())
+        m_Graphics.DrawPoints(overlay.controlPoints);
+    if (!overlay.centre.empty()) {
+        m_Graphics.DrawLines(overlay.centre);
+        m_Graphics.DrawLines(overlay.otherSide);
+        m_Graphics.DrawLines(overlay.side);
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "Length: %f", track.CentreLine().GetLength());
+    m_Graphics.DrawText(10, m_Graphics.ScreenHeight() - 36, text);
+}
