@@ -1,0 +1,304 @@
+// The track file: layout, round trips, and what the loader and the saver do
+// with files that are not what they should be.
+#include "track/race_track.h"
+#include "track/track_file.h"
+
+#include "track_bytes.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sys/resource.h>
+
+namespace fs = std::filesystem;
+using ns_Geometry::Point3D;
+
+namespace {
+
+// A small valid file: one spline of four points, three sections, with
+// garbage in every byte the format gives no meaning. The counts can be
+// overridden to make the file lie about its content.
+std::vector<uint8_t> FourPointFile(uint8_t junk, int32_t splines = 1, int32_t points = 4, int32_t sections = 3)
+{
+    TrackBytes file;
+    file.Header("Canyon Run", 7, -2, "track07.mp3", junk).Int32(splines).Int32(points);
+    file.Point(0, 0, 0, junk).Point(300, 0, 5, junk).Point(300, 200, 10, junk).Point(0, 200, 0, junk);
+    file.Int32(sections).Section(0.0, 50, junk).Section(0.5, 35.5, junk).Section(1.0, 50, junk).Trailer();
+    return file.bytes;
+}
+
+class TrackFileTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path()
+            / ("track_file_" + std::to_string(::getpid()) + "_"
+               + testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::string PathOf(const std::string& name) const { return (folder / name).string(); }
+
+    std::vector<uint8_t> ReadBytes(const std::string& name) const
+    {
+        std::ifstream in(folder / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    void WriteBytes(const std::string& name, const std::vector<uint8_t>& bytes) const
+    {
+        std::ofstream out(folder / name, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    int FileCount() const
+    {
+        return static_cast<int>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+    }
+
+    fs::path folder;
+};
+
+void ExpectResetState(const RaceTrack& track)
+{
+    ASSERT_EQ(1, track.m_Splines.Count());
+    EXPECT_EQ(0, track.CentreLine().PointCount());
+    ASSERT_EQ(2, track.m_Sections.Count());
+    EXPECT_EQ(0.0, track.m_Sections[0].u);
+    EXPECT_EQ(1.0, track.m_Sections[1].u);
+    EXPECT_EQ(RaceTrack::kNewTrackWidth, track.m_Sections[0].width);
+}
+
+} // namespace
+
+TEST_F(TrackFileTest, DefaultTrackSavesAs172Bytes)
+{
+    std::string whyNot;
+    ASSERT_TRUE(RaceTrack().Save(PathOf("race00.trk"), &whyNot)) << whyNot;
+    const std::vector<uint8_t> bytes = ReadBytes("race00.trk");
+    ASSERT_EQ(172u, bytes.size());
+
+    const std::vector<uint8_t> header = TrackBytes().Header("Test Track", 3, 4, "music000.mp3").bytes;
+    EXPECT_TRUE(std::equal(header.begin(), header.end(), bytes.begin()));
+    EXPECT_EQ(3, Int32At(bytes, 48)); // three splines, no points in any
+    EXPECT_EQ(0, Int32At(bytes, 52));
+    EXPECT_EQ(0, Int32At(bytes, 56));
+    EXPECT_EQ(0, Int32At(bytes, 60));
+    EXPECT_EQ(2, Int32At(bytes, 64)); // two sections
+    EXPECT_EQ(0.0, DoubleAt(bytes, 68 + 8));
+    EXPECT_EQ(20.0, DoubleAt(bytes, 68 + 16));
+    EXPECT_EQ(1.0, DoubleAt(bytes, 108 + 8));
+    EXPECT_EQ(20.0, DoubleAt(bytes, 108 + 16));
+    EXPECT_EQ(1.0, DoubleAt(bytes, 148));
+    EXPECT_EQ(9.817, DoubleAt(bytes, 156));
+    EXPECT_EQ(1.0 / 60.0, DoubleAt(bytes, 164));
+}
+
+TEST_F(TrackFileTest, LoadThenSaveKeepsEveryMeaningfulByte)
+{
+    WriteBytes("in.trk", FourPointFile(0xAB));
+    RaceTrack track;
+    track.Reset();
+    std::string whyNot;
+    ASSERT_TRUE(track.Load(PathOf("in.trk"), &whyNot)) << whyNot;
+    EXPECT_STREQ("Canyon Run", track.m_Name);
+    EXPECT_STREQ("track07.mp3", track.m_Music);
+    EXPECT_EQ(7, track.m_HeaderValue1);
+    EXPECT_EQ(-2, track.m_HeaderValue2);
+    ASSERT_EQ(4, track.CentreLine().PointCount());
+    EXPECT_EQ(Point3D(300, 200, 10), track.CentreLine().ControlPoint(2));
+    EXPECT_GT(track.CentreLine().GetLength(), 0.0);
+    ASSERT_EQ(3, track.m_Sections.Count());
+    EXPECT_EQ(35.5, track.m_Sections[1].width);
+    EXPECT_EQ(0, track.m_Sections[1].reserved);
+
+    // Drop the spare spline the load added, and the saved file is the
+    // loaded one with zeros where the junk was.
+    track.m_Splines.RemoveAt(1);
+    ASSERT_TRUE(track.Save(PathOf("out.trk"), &whyNot)) << whyNot;
+    EXPECT_EQ(FourPointFile(0), ReadBytes("out.trk"));
+}
+
+TEST_F(TrackFileTest, ResetThenLoadAddsOneEmptySpline)
+{
+    WriteBytes("in.trk", FourPointFile(0));
+    RaceTrack track;
+    track.Reset();
+    ASSERT_TRUE(track.Load(PathOf("in.trk")));
+    ASSERT_EQ(2, track.m_Splines.Count());
+    EXPECT_EQ(4, track.m_Splines[0].PointCount());
+    EXPECT_EQ(0, track.m_Splines[1].PointCount());
+    EXPECT_EQ(-1.0, track.m_Splines[1].GetLength());
+
+    ASSERT_TRUE(track.Save(PathOf("out.trk")));
+    const std::vector<uint8_t> saved = ReadBytes("out.trk");
+    EXPECT_EQ(2, Int32At(saved, 48));
+    EXPECT_EQ(FourPointFile(0).size() + 4, saved.size());
+}
+
+TEST_F(TrackFileTest, NoSplinesLeaveTheCentreLineEmpty)
+{
+    TrackBytes file;
+    file.Header("Empty", 3, 4, "m.mp3").Int32(0).Int32(0).Trailer();
+    RaceTrack track;
+    track.Reset();
+    std::string whyNot;
+    ASSERT_TRUE(track.LoadFromMemory(file.bytes.data(), file.bytes.size(), &whyNot)) << whyNot;
+    ASSERT_EQ(1, track.m_Splines.Count());
+    EXPECT_EQ(0, track.CentreLine().PointCount());
+    EXPECT_EQ(0, track.m_Sections.Count());
+    EXPECT_EQ(RaceTrack::kSectionStep, track.m_Sections.GrowthStep());
+}
+
+TEST_F(TrackFileTest, NamesAreBoundedAndTerminated)
+{
+    const std::string nineteen = "Nineteen characters";
+    ASSERT_EQ(19u, nineteen.size());
+    // Twenty characters and no NUL: cut to nineteen on load.
+    const std::string twenty = "Twenty characters!!!";
+    TrackBytes file;
+    file.Header(nineteen, 3, 4, twenty).Int32(0).Int32(0).Trailer();
+    ASSERT_EQ(80u, file.bytes.size());
+
+    RaceTrack track;
+    ASSERT_TRUE(track.LoadFromMemory(file.bytes.data(), file.bytes.size()));
+    EXPECT_EQ(nineteen, track.m_Name);
+    EXPECT_EQ(twenty.substr(0, 19), track.m_Music);
+
+    track.Reset();
+    ASSERT_TRUE(track.Save(PathOf("names.trk")));
+    const std::vector<uint8_t> saved = ReadBytes("names.trk");
+    const std::vector<uint8_t> header = TrackBytes().Header(nineteen, 3, 4, twenty.substr(0, 19)).bytes;
+    EXPECT_TRUE(std::equal(header.begin(), header.end(), saved.begin()));
+}
+
+TEST_F(TrackFileTest, BadFilesAreRejectedAndLeaveTheTrackReset)
+{
+    const std::vector<uint8_t> good = FourPointFile(0);
+    std::vector<uint8_t> trailing = good;
+    trailing.push_back(0);
+    std::vector<uint8_t> manyEmptySplines = TrackBytes().Header("x", 3, 4, "y").Int32(TrackFile::kMaxSplines + 1).bytes;
+    manyEmptySplines.resize(manyEmptySplines.size() + 4 * (TrackFile::kMaxSplines + 1) + 4 + 24, 0);
+
+    const struct {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        const char* reason;
+    } cases[] = {
+        {"empty", {}, "only 0 bytes"},
+        {"header cut short", std::vector<uint8_t>(good.begin(), good.begin() + 30), "only 30 bytes"},
+        {"negative spline count", FourPointFile(0, -1), "negative spline count"},
+        {"spline count beyond the file", FourPointFile(0, 1000), "does not fit"},
+        {"spline count of 2^31 - 1", FourPointFile(0, INT_MAX), "over the limit"},
+        {"too many splines", manyEmptySplines, "over the limit"},
+        {"point count beyond the file", FourPointFile(0, 1, INT_MAX), "claims 2147483647 points"},
+        {"point count of 2^31", FourPointFile(0, 1, INT_MIN), "negative point count"},
+        {"point count one too many", FourPointFile(0, 1, 5), "unexpected data"},
+        {"point count one too few", FourPointFile(0, 1, 3), "unexpected data"},
+        {"negative section count", FourPointFile(0, 1, 4, -3), "negative section count"},
+        {"section count beyond the file", FourPointFile(0, 1, 4, 1 << 30), "section count"},
+        {"section count one too many", FourPointFile(0, 1, 4, 4), "section count 4"},
+        {"section count one too few", FourPointFile(0, 1, 4, 2), "40 bytes of unexpected data"},
+        {"trailing garbage", trailing, "1 bytes of unexpected data"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RaceTrack track;
+        ASSERT_TRUE(track.LoadFromMemory(good.data(), good.size()));
+        std::string whyNot;
+        EXPECT_FALSE(track.LoadFromMemory(c.bytes.data(), c.bytes.size(), &whyNot));
+        EXPECT_NE(std::string::npos, whyNot.find(c.reason)) << whyNot;
+        ExpectResetState(track);
+    }
+}
+
+TEST_F(TrackFileTest, EveryCutOrExtensionOfAGoodFileIsRejected)
+{
+    const std::vector<uint8_t> good = FourPointFile(0x5A);
+    for (size_t size = 0; size < good.size(); ++size) {
+        TrackFile file;
+        std::string whyNot;
+        EXPECT_FALSE(ParseTrackFile(good.data(), size, file, &whyNot)) << "cut at " << size;
+        EXPECT_FALSE(whyNot.empty());
+    }
+    std::vector<uint8_t> longer = good;
+    for (int extra = 1; extra <= 40; ++extra) {
+        longer.push_back(0);
+        TrackFile file;
+        EXPECT_FALSE(ParseTrackFile(longer.data(), longer.size(), file)) << extra << " extra bytes";
+    }
+}
+
+TEST_F(TrackFileTest, MissingFileFailsWithTheReason)
+{
+    RaceTrack track;
+    std::string whyNot;
+    EXPECT_FALSE(track.Load(PathOf("missing.trk"), &whyNot));
+    EXPECT_NE(std::string::npos, whyNot.find("cannot open")) << whyNot;
+    ExpectResetState(track);
+    EXPECT_FALSE(track.Load(folder.string(), &whyNot)); // a folder is no track file
+    EXPECT_FALSE(whyNot.empty());
+}
+
+TEST_F(TrackFileTest, DataFilePathsUseBackslashesAndAnyCase)
+{
+    fs::create_directories(folder / "data" / "gob");
+    const fs::path previous = fs::current_path();
+    fs::current_path(folder);
+    RaceTrack track;
+    const bool saved = track.Save("data\\gob\\race00.trk");
+    RaceTrack loaded;
+    loaded.Reset();
+    const bool read = loaded.Load("Data\\GOB\\Race00.TRK");
+    fs::current_path(previous);
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(fs::exists(folder / "data" / "gob" / "race00.trk"));
+    EXPECT_TRUE(read);
+    EXPECT_EQ(4, loaded.m_Splines.Count());
+}
+
+TEST_F(TrackFileTest, SaveReplacesTheOldFileAndLeavesNothingElse)
+{
+    WriteBytes("race00.trk", FourPointFile(0));
+    fs::permissions(folder / "race00.trk", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(RaceTrack().Save(PathOf("race00.trk")));
+    EXPECT_EQ(172u, ReadBytes("race00.trk").size());
+    EXPECT_EQ(1, FileCount());
+    EXPECT_EQ(fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+              fs::status(folder / "race00.trk").permissions());
+}
+
+TEST_F(TrackFileTest, SaveIntoAMissingFolderFails)
+{
+    std::string whyNot;
+    EXPECT_FALSE(RaceTrack().Save(PathOf("no/such/folder/race00.trk"), &whyNot));
+    EXPECT_FALSE(whyNot.empty());
+}
+
+TEST_F(TrackFileTest, FailedWriteKeepsTheOldFile)
+{
+    // Let files grow to only 100 bytes, so the 172-byte save fails part-way
+    // (EFBIG instead of the default SIGXFSZ).
+    const std::vector<uint8_t> old = FourPointFile(0);
+    WriteBytes("race00.trk", old);
+    rlimit previous {};
+    ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &previous));
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = previous;
+    small.rlim_cur = 100;
+    ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
+    std::string whyNot;
+    const bool saved = RaceTrack().Save(PathOf("race00.trk"), &whyNot);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_NE(std::string::npos, whyNot.find("cannot write")) << whyNot;
+    EXPECT_EQ(old, ReadBytes("race00.trk"));
+    EXPECT_EQ(1, FileCount());
+}
