@@ -1,0 +1,219 @@
+#include "sound/openal_device.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// The game's mixer had 64 channels for effects; more overlapping effects
+// than that are refused rather than cutting one short.
+constexpr int kMaxEffectVoices = 64;
+
+// OpenAL's frame is right-handed with -Z ahead; the game's is left-handed
+// with +Z ahead. Flipping Z keeps left on the left.
+void SetPosition(ALuint source, SoundPosition at)
+{
+    alSource3f(source, AL_POSITION, at.x, at.y, -at.z);
+}
+
+class OpenALStreamVoice final : public AudioStreamVoice {
+public:
+    OpenALStreamVoice(ALuint source, std::vector<ALuint> buffers, ALenum format, int channels, int sampleRate)
+        : m_Source(source), m_Free(buffers), m_All(std::move(buffers)), m_Format(format), m_Channels(channels),
+          m_SampleRate(sampleRate)
+    {
+    }
+
+    ~OpenALStreamVoice() override
+    {
+        alSourceStop(m_Source);
+        alSourcei(m_Source, AL_BUFFER, 0);
+        alDeleteSources(1, &m_Source);
+        alDeleteBuffers(static_cast<ALsizei>(m_All.size()), m_All.data());
+    }
+
+    int PendingBuffers() override
+    {
+        // Finished buffers come off the queue at once: a stopped source that
+        // is played again would otherwise replay them.
+        ALint processed = 0;
+        alGetSourcei(m_Source, AL_BUFFERS_PROCESSED, &processed);
+        while (processed-- > 0) {
+            ALuint buffer = 0;
+            alSourceUnqueueBuffers(m_Source, 1, &buffer);
+            m_Free.push_back(buffer);
+        }
+        ALint queued = 0;
+        alGetSourcei(m_Source, AL_BUFFERS_QUEUED, &queued);
+        return queued;
+    }
+
+    bool Queue(const int16_t* samples, int frames) override
+    {
+        if (m_Free.empty() || frames <= 0)
+            return false;
+        const ALuint buffer = m_Free.back();
+        m_Free.pop_back();
+        alBufferData(buffer, m_Format, samples, frames * m_Channels * static_cast<ALsizei>(sizeof(int16_t)),
+                     m_SampleRate);
+        alSourceQueueBuffers(m_Source, 1, &buffer);
+        return true;
+    }
+
+    void Play() override { alSourcePlay(m_Source); }
+
+    bool IsPlaying() override
+    {
+        ALint state = AL_STOPPED;
+        alGetSourcei(m_Source, AL_SOURCE_STATE, &state);
+        return state == AL_PLAYING;
+    }
+
+    void Stop() override
+    {
+        alSourceStop(m_Source);
+        PendingBuffers();
+    }
+
+    void SetGain(float gain) override { alSourcef(m_Source, AL_GAIN, gain); }
+
+private:
+    ALuint m_Source;
+    std::vector<ALuint> m_Free;  // buffers not on the source's queue
+    std::vector<ALuint> m_All;
+    ALenum m_Format;
+    int m_Channels;
+    int m_SampleRate;
+};
+
+class OpenALDevice final : public AudioDevice {
+public:
+    OpenALDevice(ALCdevice* device, ALCcontext* context) : m_pDevice(device), m_pContext(context) {}
+
+    ~OpenALDevice() override
+    {
+        for (ALuint source : m_Voices)
+            alSourceStop(source);
+        alDeleteSources(static_cast<ALsizei>(m_Voices.size()), m_Voices.data());
+        alDeleteBuffers(static_cast<ALsizei>(m_Clips.size()), m_Clips.data());
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(m_pContext);
+        alcCloseDevice(m_pDevice);
+    }
+
+    int CreateClip(const int16_t* samples, int frames, int sampleRate) override
+    {
+        if (frames <= 0 || sampleRate <= 0)
+            return -1;
+        alGetError();
+        ALuint buffer = 0;
+        alGenBuffers(1, &buffer);
+        alBufferData(buffer, AL_FORMAT_MONO16, samples, frames * static_cast<ALsizei>(sizeof(int16_t)), sampleRate);
+        if (alGetError() != AL_NO_ERROR) {
+            alDeleteBuffers(1, &buffer);
+            return -1;
+        }
+        m_Clips.push_back(buffer);
+        return static_cast<int>(m_Clips.size()) - 1;
+    }
+
+    bool PlayClip(int clip, SoundPosition at, float gain) override
+    {
+        if (clip < 0 || clip >= static_cast<int>(m_Clips.size()))
+            return false;
+        const ALuint source = FreeVoice();
+        if (source == 0)
+            return false;
+        alSourcei(source, AL_BUFFER, static_cast<ALint>(m_Clips[clip]));
+        SetPosition(source, at);
+        alSourcef(source, AL_GAIN, gain);
+        alSourcePlay(source);
+        return true;
+    }
+
+    void SetListenerPosition(SoundPosition at) override { alListener3f(AL_POSITION, at.x, at.y, -at.z); }
+
+    void SetRolloffFactor(float factor) override
+    {
+        m_Rolloff = factor;
+        for (ALuint source : m_Voices)
+            alSourcef(source, AL_ROLLOFF_FACTOR, factor);
+    }
+
+    std::unique_ptr<AudioStreamVoice> CreateStreamVoice(int channels, int sampleRate, int bufferCount) override
+    {
+        if ((channels != 1 && channels != 2) || sampleRate <= 0 || bufferCount <= 0)
+            return nullptr;
+        alGetError();
+        ALuint source = 0;
+        alGenSources(1, &source);
+        if (alGetError() != AL_NO_ERROR)
+            return nullptr;
+        std::vector<ALuint> buffers(static_cast<size_t>(bufferCount));
+        alGenBuffers(bufferCount, buffers.data());
+        if (alGetError() != AL_NO_ERROR) {
+            alDeleteSources(1, &source);
+            return nullptr;
+        }
+        // Music sits on the listener and does not fade with distance.
+        alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+        alSourcef(source, AL_ROLLOFF_FACTOR, 0.0f);
+        const ALenum format = channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
+        return std::make_unique<OpenALStreamVoice>(source, std::move(buffers), format, channels, sampleRate);
+    }
+
+private:
+    // A voice that is not sounding, made when all are busy; 0 when the pool is full.
+    ALuint FreeVoice()
+    {
+        for (ALuint source : m_Voices) {
+            ALint state = AL_PLAYING;
+            alGetSourcei(source, AL_SOURCE_STATE, &state);
+            if (state != AL_PLAYING)
+                return source;
+        }
+        if (static_cast<int>(m_Voices.size()) >= kMaxEffectVoices)
+            return 0;
+        alGetError();
+        ALuint source = 0;
+        alGenSources(1, &source);
+        if (alGetError() != AL_NO_ERROR)
+            return 0;
+        // Effects are placed relative to the listener, as the game's 3D
+        // buffers were in head-relative mode.
+        alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+        alSourcef(source, AL_ROLLOFF_FACTOR, m_Rolloff);
+        m_Voices.push_back(source);
+        return source;
+    }
+
+    ALCdevice* m_pDevice;
+    ALCcontext* m_pContext;
+    std::vector<ALuint> m_Clips;   // clip id = index
+    std::vector<ALuint> m_Voices;  // effect sources, made on demand
+    float m_Rolloff = 1.0f;
+};
+
+} // namespace
+
+std::unique_ptr<AudioDevice> OpenOpenALDevice(const char* deviceName)
+{
+    ALCdevice* device = alcOpenDevice(deviceName);
+    if (!device) {
+        std::fprintf(stderr, "FAILED: alcOpenDevice(%s): no sound device, the game runs silently\n",
+                     deviceName ? deviceName : "default");
+        return nullptr;
+    }
+    ALCcontext* context = alcCreateContext(device, nullptr);
+    if (!context || !alcMakeContextCurrent(context)) {
+        std::fprintf(stderr, "FAILED: alcCreateContext: sound output cannot be used, the game runs silently\n");
+        if (context)
+            alcDestroyContext(context);
+        alcCloseDevice(device);
+        return nullptr;
+    }
+    return std::make_unique<OpenALDevice>(device, context);
+}

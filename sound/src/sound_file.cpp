@@ -1,0 +1,56 @@
+#include "sound/sound_file.h"
+
+#include <sndfile.h>
+
+#include <cstdio>
+
+std::unique_ptr<SoundFile> SoundFile::Open(const std::string& path)
+{
+    SF_INFO info{};
+    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    if (!file) {
+        std::fprintf(stderr, "FAILED: cannot open sound file \"%s\": %s\n", path.c_str(), sf_strerror(nullptr));
+        return nullptr;
+    }
+    if (info.channels < 1 || info.samplerate < 1) {
+        std::fprintf(stderr, "FAILED: sound file \"%s\" has %d channels at %d Hz\n", path.c_str(), info.channels,
+                     info.samplerate);
+        sf_close(file);
+        return nullptr;
+    }
+    return std::unique_ptr<SoundFile>(new SoundFile(file, path, info.channels, info.samplerate));
+}
+
+SoundFile::SoundFile(sf_private_tag* file, std::string path, int channels, int sampleRate)
+    : m_pFile(file), m_strPath(std::move(path)), m_Channels(channels), m_SampleRate(sampleRate)
+{
+}
+
+SoundFile::~SoundFile()
+{
+    sf_close(m_pFile);
+}
+
+int SoundFile::ReadFrames(int16_t* out, int frames)
+{
+    if (frames <= 0)
+        return 0;
+    const sf_count_t read = sf_readf_short(m_pFile, out, frames);
+    return read > 0 ? static_cast<int>(read) : 0;
+}
+
+std::vector<int16_t> SoundFile::ReadAllAsMono()
+{
+    constexpr int kChunkFrames = 4096;
+    std::vector<int16_t> chunk(static_cast<size_t>(kChunkFrames) * m_Channels);
+    std::vector<int16_t> mono;
+    for (int read; (read = ReadFrames(chunk.data(), kChunkFrames)) > 0;) {
+        for (int frame = 0; frame < read; ++frame) {
+            int sum = 0;
+            for (int channel = 0; channel < m_Channels; ++channel)
+                sum += chunk[static_cast<size_t>(frame) * m_Channels + channel];
+            mono.push_back(static_cast<int16_t>(sum / m_Channels));
+        }
+    }
+    return mono;
+}
