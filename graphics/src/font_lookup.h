@@ -1,0 +1,15 @@
+#pragma once
+// Finds the font file for one of the game's face names.
+#include <string>
+
+struct FontFile {
+    std::string path;
+    int faceIndex = 0; // face inside a collection file
+};
+
+// The game names its faces as Windows knew them. "Ariel" (the game's
+// spelling) and "Arial" map to Liberation Sans, "Ariel Black" and "Arial
+// Black" to Liberation Sans Bold, "Courier" to Liberation Mono; any other
+// name is passed to fontconfig as a family, bold when it contains "Black"
+// or "Bold". Returns false when fontconfig finds no font file at all.
+bool FindFontFile(const char* faceName, FontFile* found);

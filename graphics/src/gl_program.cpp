@@ -1,0 +1,73 @@
+#include "gl_program.h"
+
+namespace {
+
+constexpr const char* kVersion = "#version 330 core\n";
+
+constexpr const char* kVertexPrelude =
+    "vec4 GrClipToGl(vec4 clip) { return vec4(clip.xy, 2.0 * clip.z - clip.w, clip.w); }\n"
+    "#line 1\n";
+constexpr const char* kFragmentPrelude = "#line 1\n";
+
+std::string ShaderLog(GLuint shader)
+{
+    GLint length = 0;
+    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+    std::string log(length > 0 ? length : 0, '\0');
+    if (length > 0)
+        glGetShaderInfoLog(shader, length, nullptr, log.data());
+    return log.c_str(); // drops the terminating zero GL counts in the length
+}
+
+GLuint Compile(GLenum kind, const char* prelude, const char* source, std::string* errorText)
+{
+    const GLuint shader = glCreateShader(kind);
+    const char* parts[] = {kVersion, prelude, source ? source : ""};
+    glShaderSource(shader, 3, parts, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok)
+        return shader;
+    *errorText = (kind == GL_VERTEX_SHADER ? "vertex shader: " : "fragment shader: ") + ShaderLog(shader);
+    glDeleteShader(shader);
+    return 0;
+}
+
+} // namespace
+
+GLuint GlBuildProgram(const char* vertexSource, const char* fragmentSource, std::string* errorText)
+{
+    std::string ignored;
+    if (!errorText)
+        errorText = &ignored;
+    errorText->clear();
+
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexPrelude, vertexSource, errorText);
+    if (!vertex)
+        return 0;
+    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, kFragmentPrelude, fragmentSource, errorText);
+    if (!fragment) {
+        glDeleteShader(vertex);
+        return 0;
+    }
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glLinkProgram(program);
+    glDeleteShader(vertex);   // the program keeps them alive while it needs them
+    glDeleteShader(fragment);
+
+    GLint ok = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (ok)
+        return program;
+    GLint length = 0;
+    glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
+    std::string log(length > 0 ? length : 0, '\0');
+    if (length > 0)
+        glGetProgramInfoLog(program, length, nullptr, log.data());
+    *errorText = "link: " + std::string(log.c_str());
+    glDeleteProgram(program);
+    return 0;
+}

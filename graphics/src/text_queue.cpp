@@ -1,0 +1,222 @@
+#include "text_queue.h"
+
+#include "device.h"
+#include "font_table.h"
+#include "gl_program.h"
+
+#include "graphics/gr_device.h"
+#include "graphics/gr_text.h"
+#include "platform/message_box.h"
+
+#include "core/dyn_array.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kTextBytes = 256; // 255 characters and the terminating zero
+constexpr uint32_t kWhite = 0xFFFFFFFF;
+
+struct GrTextRequest {
+    int font = 0;
+    int x = 0, y = 0; // pixels, top-left of the text
+    char text[kTextBytes] = {};
+    uint32_t color = kWhite;
+};
+
+struct TextVertex {
+    float x, y; // pixels from the screen's top-left
+    float u, v; // atlas texels
+};
+
+DynArray<GrTextRequest> g_Queue;
+
+GLuint g_Program = 0;
+GLint g_ScreenLocation = -1, g_AtlasSizeLocation = -1, g_ColorLocation = -1, g_AtlasLocation = -1;
+GLuint g_VertexArray = 0;
+GLuint g_Buffer = 0;
+
+constexpr const char* kVertexShader = R"(
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 texel;
+uniform vec2 screenSize;
+uniform vec2 atlasSize;
+out vec2 atlasCoordinate;
+void main()
+{
+    // Pixels with y down to clip space; text lies on the near plane.
+    gl_Position = vec4(position.x / screenSize.x * 2.0 - 1.0, 1.0 - position.y / screenSize.y * 2.0, 0.0, 1.0);
+    atlasCoordinate = texel / atlasSize;
+}
+)";
+
+constexpr const char* kFragmentShader = R"(
+in vec2 atlasCoordinate;
+uniform sampler2D atlas;
+uniform vec4 color;
+out vec4 fragmentColor;
+void main() { fragmentColor = vec4(color.rgb, color.a * texture(atlas, atlasCoordinate).r); }
+)";
+
+void Queue(int font, int x, int y, uint32_t color, const char* format, va_list args)
+{
+    if (!format)
+        return;
+    GrTextRequest request;
+    request.font = font;
+    request.x = x;
+    request.y = y;
+    request.color = color;
+    std::vsnprintf(request.text, sizeof request.text, format, args);
+    g_Queue.Append(request);
+}
+
+// Two triangles per printable glyph, laid out like one line of Windows text:
+// the cell's top at y, the baseline one ascent lower, '\n' one cell down.
+void LayOut(const GrTextRequest& request, const GlyphAtlas& atlas, std::vector<TextVertex>* vertices)
+{
+    vertices->clear();
+    const Glyph& space = atlas.glyphs[' '];
+    int penX = request.x;
+    int baseline = request.y + atlas.ascent;
+    for (const char* c = request.text; *c; ++c) {
+        const auto code = static_cast<unsigned char>(*c);
+        if (code == '\n') {
+            penX = request.x;
+            baseline += atlas.cellHeight;
+            continue;
+        }
+        const Glyph& glyph = atlas.glyphs[code];
+        if (!glyph.present) {
+            penX += space.advance;
+            continue;
+        }
+        const auto left = static_cast<float>(penX + glyph.left);
+        const auto top = static_cast<float>(baseline - glyph.top);
+        const auto right = left + glyph.width, bottom = top + glyph.height;
+        const auto u0 = static_cast<float>(glyph.x), v0 = static_cast<float>(glyph.y);
+        const float u1 = u0 + glyph.width, v1 = v0 + glyph.height;
+        vertices->insert(vertices->end(), {{left, top, u0, v0}, {right, top, u1, v0}, {right, bottom, u1, v1},
+                                           {left, top, u0, v0}, {right, bottom, u1, v1}, {left, bottom, u0, v1}});
+        penX += glyph.advance;
+    }
+}
+
+float Channel(uint32_t color, int shift) { return ((color >> shift) & 0xFF) / 255.0f; }
+
+void DrawQueue()
+{
+    glUseProgram(g_Program);
+    glUniform2f(g_ScreenLocation, static_cast<float>(GrScreenWidth()), static_cast<float>(GrScreenHeight()));
+    glUniform1i(g_AtlasLocation, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(g_VertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, g_Buffer);
+    // Text lies over everything and blends its glyph edges.
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+
+    std::vector<TextVertex> vertices;
+    for (const GrTextRequest& request : g_Queue) {
+        const GrFont* font = FontAt(request.font);
+        if (!font)
+            continue;
+        LayOut(request, font->atlas, &vertices);
+        if (vertices.empty())
+            continue;
+        glBindTexture(GL_TEXTURE_2D, font->texture);
+        glUniform2f(g_AtlasSizeLocation, static_cast<float>(font->atlas.width), static_cast<float>(font->atlas.height));
+        const uint32_t c = request.color;
+        glUniform4f(g_ColorLocation, Channel(c, 16), Channel(c, 8), Channel(c, 0), Channel(c, 24));
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(TextVertex)), vertices.data(),
+                     GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    }
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glBindVertexArray(0);
+    glUseProgram(0);
+}
+
+} // namespace
+
+void GrDrawText(int font, int x, int y, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    Queue(font, x, y, kWhite, format, args);
+    va_end(args);
+}
+
+void GrDrawTextColor(int font, int x, int y, uint32_t color, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    Queue(font, x, y, color, format, args);
+    va_end(args);
+}
+
+bool TextQueueCreateRenderer()
+{
+    std::string error;
+    g_Program = GlBuildProgram(kVertexShader, kFragmentShader, &error);
+    if (!g_Program) {
+        ShowMessageBox(("FAILED: text shader: " + error).c_str(), "ERROR");
+        return false;
+    }
+    g_ScreenLocation = glGetUniformLocation(g_Program, "screenSize");
+    g_AtlasSizeLocation = glGetUniformLocation(g_Program, "atlasSize");
+    g_ColorLocation = glGetUniformLocation(g_Program, "color");
+    g_AtlasLocation = glGetUniformLocation(g_Program, "atlas");
+    glGenVertexArrays(1, &g_VertexArray);
+    glGenBuffers(1, &g_Buffer);
+    glBindVertexArray(g_VertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, g_Buffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(TextVertex), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(TextVertex), reinterpret_cast<const void*>(2 * sizeof(float)));
+    glBindVertexArray(0);
+    return true;
+}
+
+void TextQueueReleaseRenderer()
+{
+    g_Queue.Clear();
+    if (!g_Program)
+        return;
+    glDeleteProgram(g_Program);
+    glDeleteBuffers(1, &g_Buffer);
+    glDeleteVertexArrays(1, &g_VertexArray);
+    g_Program = g_VertexArray = g_Buffer = 0;
+}
+
+void TextQueueDrawAndClear()
+{
+    if (g_Queue.Empty())
+        return;
+    if (g_Program)
+        DrawQueue();
+    g_Queue.Clear();
+}
+
+void TextQueueForgetFont(int removed)
+{
+    DynArray<GrTextRequest> kept;
+    for (GrTextRequest& request : g_Queue) {
+        if (request.font == removed)
+            continue;
+        if (request.font > removed)
+            --request.font;
+        kept.Append(request);
+    }
+    g_Queue = std::move(kept);
+}
+
+int TextQueueCount() { return g_Queue.Count(); }

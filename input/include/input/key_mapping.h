@@ -1,0 +1,7 @@
+#pragma once
+// From the keys the window system reports to the game's key codes.
+
+// The key code (key_codes.h) of an SDL scancode (USB HID usage), or 0 for a
+// key the game's keyboard layout has no code for (and for any number outside
+// SDL's scancode range).
+int KeyCodeFromScancode(int scancode);

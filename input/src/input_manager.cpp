@@ -1,0 +1,148 @@
+#include "input/input_manager.h"
+
+#include "input/key_mapping.h"
+#include "platform/gl_window.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr uint8_t kDown = 0x80;       // bit 7 of a key or button byte
+constexpr int kWheelNotch = 120;      // mouse counts per wheel notch
+constexpr int kMouseButtons = 8;
+
+InputManager* g_Instance = nullptr;
+int g_References = 0;
+
+bool ValidKey(int key) { return key >= 0 && key < 256; }
+bool ValidButton(int button) { return button >= 0 && button < kMouseButtons; }
+
+} // namespace
+
+InputManager* InputManager::Acquire()
+{
+    if (!g_Instance)
+        g_Instance = new InputManager();
+    ++g_References;
+    return g_Instance;
+}
+
+void InputManager::Release()
+{
+    if (g_References == 0 || --g_References > 0)
+        return;
+    delete g_Instance;
+    g_Instance = nullptr;
+}
+
+InputManager::~InputManager()
+{
+    if (!m_Initialised)
+        return;
+    GameControllerClose();
+    GlWindowCaptureMouse(false);
+    RemoveEventSink(&InputManager::EventSink, this);
+}
+
+bool InputManager::InputInit(void* window, void* /*instance*/)
+{
+    if (!window)
+        return false;
+    AddEventSink(&InputManager::EventSink, this);
+    if (GlWindowHasFocus())
+        GlWindowCaptureMouse(true);
+    GameControllerOpen();
+    m_Initialised = true;
+    return true;
+}
+
+void InputManager::EventSink(const PlatformEvent& event, void* context)
+{
+    static_cast<InputManager*>(context)->HandleEvent(event);
+}
+
+void InputManager::HandleEvent(const PlatformEvent& event)
+{
+    switch (event.type) {
+    case PlatformEventType::KeyDown:
+    case PlatformEventType::KeyUp:
+        if (const int key = KeyCodeFromScancode(event.scancode))
+            m_LiveKeys[key] = event.type == PlatformEventType::KeyDown ? kDown : 0;
+        break;
+    case PlatformEventType::MouseMotion:
+        m_LiveMouse.lX += event.dx;
+        m_LiveMouse.lY += event.dy;
+        break;
+    case PlatformEventType::MouseWheel:
+        m_LiveMouse.lZ += event.dy * kWheelNotch;
+        break;
+    case PlatformEventType::MouseButtonDown:
+    case PlatformEventType::MouseButtonUp:
+        if (ValidButton(event.button))
+            m_LiveMouse.rgbButtons[event.button] = event.type == PlatformEventType::MouseButtonDown ? kDown : 0;
+        break;
+    case PlatformEventType::FocusGained:
+        GlWindowCaptureMouse(true);
+        break;
+    case PlatformEventType::FocusLost:
+        // Keys released while another window has the focus never reach us:
+        // let go of everything rather than leave a key stuck down.
+        ReleaseEverything();
+        GlWindowCaptureMouse(false);
+        break;
+    case PlatformEventType::Quit:
+        break;
+    }
+}
+
+void InputManager::ReleaseEverything()
+{
+    std::memset(m_LiveKeys, 0, sizeof m_LiveKeys);
+    m_LiveMouse = MouseState{};
+}
+
+void InputManager::InputUpdate()
+{
+    m_Current = 1 - m_Current;
+    std::memcpy(m_Keys[m_Current], m_LiveKeys, sizeof m_LiveKeys);
+    m_Mouse[m_Current] = m_LiveMouse;
+    m_LiveMouse.lX = m_LiveMouse.lY = m_LiveMouse.lZ = 0;
+    GameControllerRead(&m_Joystick);
+}
+
+bool InputManager::KeyDown(int key) const
+{
+    return ValidKey(key) && (m_Keys[m_Current][key] & kDown);
+}
+
+bool InputManager::KeyReleased(int key) const
+{
+    return ValidKey(key) && (m_Keys[1 - m_Current][key] & kDown) && !(m_Keys[m_Current][key] & kDown);
+}
+
+int InputManager::FirstReleasedKey() const
+{
+    for (int key = 0; key < 255; ++key)
+        if (KeyReleased(key))
+            return key + 1;
+    return 0;
+}
+
+void InputManager::MouseMotion(int* x, int* y) const
+{
+    *x = m_Mouse[m_Current].lX;
+    *y = m_Mouse[m_Current].lY;
+}
+
+bool InputManager::MouseButtonDown(int button) const
+{
+    return ValidButton(button) && m_Mouse[m_Current].rgbButtons[button] != 0;
+}
+
+bool InputManager::MouseButtonReleased(int button) const
+{
+    return ValidButton(button) && m_Mouse[m_Current].rgbButtons[button] == 0 &&
+           (m_Mouse[1 - m_Current].rgbButtons[button] & kDown);
+}
+
+bool InputManager::JoystickPresent() const { return GameControllerIsOpen(); }

@@ -1,0 +1,28 @@
+#pragma once
+// ShowMessageBox: the one way both programs tell the user about a failure.
+//
+// On a desktop it shows a modal box with an OK button and returns when the
+// user closes it. In a headless run it never blocks: the message goes to
+// stderr as one line "caption: text". Headless means: SDL's video driver is
+// "offscreen" or "dummy" (as in tests), no display is available, a test asked
+// for it with SetMessageBoxesHeadless, or the desktop box could not be shown.
+// Every message, in any mode, is also kept in a record that tests read.
+#include <string>
+#include <vector>
+
+struct ShownMessage {
+    std::string text;
+    std::string caption;
+};
+
+// Shows text under caption; both are copied, a null pointer counts as "".
+// May be called before or after the window exists.
+void ShowMessageBox(const char* text, const char* caption);
+
+// true: never open a real box from now on (stderr and record only).
+void SetMessageBoxesHeadless(bool headless);
+
+// Messages shown since the start or the last clear, oldest first.
+// The reference stays valid for the life of the program.
+const std::vector<ShownMessage>& ShownMessages();
+void ClearShownMessages();
