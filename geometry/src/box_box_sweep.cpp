@@ -99,8 +99,11 @@ int SearchRounds(const StepMotion& motionA, const StepMotion& motionB)
 bool BoxesOverlapAt(const Box3D& a, const StepMotion& motionA, const Box3D& b, const StepMotion& motionB,
                     double t)
 {
-    const Quaternion relative = motionB.OrientationAt(t) * motionA.OrientationAt(t).Inverse();
-    const Vector3D T = Rotate(relative, motionA.PositionAt(t) - motionB.PositionAt(t));
+    // Work in A's frame: T is the offset between the centres and R(i, j) the
+    // cosine between A's axis i and B's axis j, both seen from A.
+    const Quaternion toFrameA = motionA.OrientationAt(t).Inverse();
+    const Quaternion relative = toFrameA * motionB.OrientationAt(t);
+    const Vector3D T = Rotate(toFrameA, motionA.PositionAt(t) - motionB.PositionAt(t));
     const Matrix3D R = relative.ToMatrix3D();
     const Vector3D ea = a.HalfExtents();
     const Vector3D eb = b.HalfExtents();

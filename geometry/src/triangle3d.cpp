@@ -2,6 +2,8 @@
 
 #include "geometry/plane3d.h"
 
+#include <cmath>
+
 namespace ns_Geometry {
 
 namespace {
@@ -21,10 +23,16 @@ bool Triangle3D::Contains(const Point3D& p) const
     const Vector3D n3 = Cross(P1 - P3, p - P3).Normalized();
     if (!(Dot(n1, n2) > kSameSide && Dot(n1, n3) > kSameSide && Dot(n2, n3) > kSameSide))
         return false;
-    for (int k = 0; k < 3; ++k)
-        if (n2[k] != 0.0)
-            return n1[k] / n2[k] > 0 && n3[k] / n2[k] > 0;
-    return false;
+    // Compare signs on n2's largest component. (On an axis where n2 is only
+    // rounding noise, as for a point a hair off an axis-aligned plane, the
+    // signs would be noise too.)
+    int k = 0;
+    for (int i = 1; i < 3; ++i)
+        if (std::fabs(n2[i]) > std::fabs(n2[k]))
+            k = i;
+    if (n2[k] == 0.0)
+        return false;
+    return n1[k] / n2[k] > 0 && n3[k] / n2[k] > 0;
 }
 
 } // namespace ns_Geometry

@@ -20,10 +20,11 @@ struct Triangle3D : public GeometricObject {
         P2.Zero();
         P3.Zero();
     }
-    // True if p lies strictly inside the triangle and within one unit of its
-    // plane. Points on or very near an edge (the edge normals must agree to
-    // better than 0.9999) count as outside; so does every point of a
-    // zero-area triangle.
+    // True if p lies strictly inside the triangle: within one unit of its
+    // plane, and with the normals of the three edges towards p agreeing in
+    // direction (dot products above 0.9999). That agreement fails for points
+    // on an edge or corner, for points near an edge and a little off the
+    // plane, and for every point of a zero-area triangle.
     bool Contains(const Point3D& p) const;
 };
 
