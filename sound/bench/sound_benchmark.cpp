@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -19,6 +20,10 @@ namespace {
 
 constexpr const char* kLongMusic = "long.mp3";
 constexpr double kLongMusicSeconds = 180.0;
+
+// One malloc arena for every thread, set before any thread starts, so the
+// heap count sees what the music worker and OpenAL's mixer allocate too.
+const int kOneArena = mallopt(M_ARENA_MAX, 1);
 
 // The working folder with a 3-minute stereo MP3, made once per run (it takes
 // a few seconds to encode).
@@ -36,6 +41,7 @@ const ScratchGameFolder& BenchFolder()
 // Heap bytes in use, the small and the large blocks together.
 long HeapInUse()
 {
+    (void)kOneArena;
     const struct mallinfo2 info = mallinfo2();
     return static_cast<long>(info.uordblks + info.hblkhd);
 }
@@ -111,18 +117,17 @@ BENCHMARK(BM_PlayMusicStartsAPiece)->Unit(benchmark::kMillisecond);
 void BM_StreamingMemoryOfThreeMinuteMp3(benchmark::State& state)
 {
     BenchFolder();
-    SoundManager sound;
-    if (sound.Init(nullptr) != 0) {
-        state.SkipWithError("no sound device");
-        return;
-    }
     long held = 0;
     for (auto _ : state) {
+        SoundManager sound;
+        if (sound.Init(nullptr) != 0) {
+            state.SkipWithError("no sound device");
+            return;
+        }
         const long before = HeapInUse();
         sound.PlayMusic(kLongMusic);
         std::this_thread::sleep_for(std::chrono::milliseconds(500));  // well into steady streaming
-        held = HeapInUse() - before;
-        sound.StopMusic();
+        held = std::max(held, HeapInUse() - before);
     }
     state.counters["stream_heap_KB"] = static_cast<double>(held) / 1024.0;
     state.counters["decoded_whole_KB"] = kLongMusicSeconds * 44100 * 2 * sizeof(int16_t) / 1024.0;

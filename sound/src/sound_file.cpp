@@ -3,13 +3,18 @@
 #include <sndfile.h>
 
 #include <cstdio>
+#include <filesystem>
 
 std::unique_ptr<SoundFile> SoundFile::Open(const std::string& path)
 {
     SF_INFO info{};
     SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
     if (!file) {
-        std::fprintf(stderr, "FAILED: cannot open sound file \"%s\": %s\n", path.c_str(), sf_strerror(nullptr));
+        // libsndfile's own text blames a missing file even for a file it cannot decode.
+        std::error_code error;
+        const char* reason = std::filesystem::is_regular_file(path, error) ? "not a sound file that can be decoded"
+                                                                            : "no such file";
+        std::fprintf(stderr, "FAILED: cannot open sound file \"%s\": %s\n", path.c_str(), reason);
         return nullptr;
     }
     if (info.channels < 1 || info.samplerate < 1) {

@@ -127,6 +127,8 @@ public:
     void SetRolloffFactor(float factor) override { m_Record->rolloff = factor; }
     std::unique_ptr<AudioStreamVoice> CreateStreamVoice(int channels, int sampleRate, int bufferCount) override
     {
+        if (channels < 1 || channels > 2)
+            return nullptr;
         auto voice = std::make_shared<FakeVoiceRecord>();
         voice->channels = channels;
         voice->sampleRate = sampleRate;

@@ -163,8 +163,16 @@ TEST_F(SoundManagerTest, PlaysOnlyLoadedEffectsByTheirExactName)
     EXPECT_TRUE(manager.PlaySoundAt("beep.wav", 0, 0, 0));
 }
 
-TEST_F(SoundManagerTest, MissingFilesAreRefusedAndLeaveNothingBehind)
+TEST_F(SoundManagerTest, MissingAndUnplayableFilesAreRefusedAndLeaveNothingBehind)
 {
+    EXPECT_TRUE(WriteTone(folder.SoundFolder() / "empty.wav", AudioFormat::Wav, 1, 22050, 0.0));
+    EXPECT_TRUE(WriteTone(folder.SoundFolder() / "quad.wav", AudioFormat::Wav, 4, 22050, 0.1));
+    std::ofstream(folder.SoundFolder() / "text.mp3") << "ID3 this is no music at all";
+    EXPECT_FALSE(manager.LoadSound("empty.wav"));
+    EXPECT_FALSE(manager.PlayMusic("quad.wav"));  // music is mono or stereo
+    EXPECT_FALSE(manager.PlayMusic("text.mp3"));
+    EXPECT_FALSE(manager.IsCurrentMusic("text.mp3"));
+
     EXPECT_FALSE(manager.LoadSound("missing.wav"));
     EXPECT_EQ(manager.EffectCount(), 0);
     EXPECT_FALSE(manager.PlaySound("missing.wav"));
@@ -173,7 +181,7 @@ TEST_F(SoundManagerTest, MissingFilesAreRefusedAndLeaveNothingBehind)
     EXPECT_FALSE(manager.PlayMusic("missing.mp3"));
     EXPECT_FALSE(manager.IsCurrentMusic("missing.mp3"));
     EXPECT_FALSE(manager.LoadPlaylist("missing.m3u"));
-    EXPECT_TRUE(device->voices.empty());
+    EXPECT_TRUE(device->clipFrames.empty());
 }
 
 TEST_F(SoundManagerTest, NamesMustFitAndStayInsideTheSoundFolder)

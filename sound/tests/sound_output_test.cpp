@@ -111,8 +111,11 @@ TEST(SoundOutput, PlayedEffectsAndMusicReachTheOutputAtTheirLengthLoudnessAndPla
     EXPECT_NEAR(bursts[0].peakLeft, bursts[0].peakRight, 0.01f);
     // Volume 50 is -6.92 dB: 0.451 of full amplitude.
     EXPECT_NEAR(bursts[1].peakLeft / bursts[0].peakLeft, std::pow(10.0, -692 / 2000.0), 0.02);
-    // Three units to the right of the listener: louder on the right.
-    EXPECT_GT(bursts[2].peakRight, 2.0f * bursts[2].peakLeft);
+    // Three units to the right of the listener: on the right only, and the
+    // roll-off of 0.05 past the reference distance of 1 leaves 1 / 1.1 of
+    // the tone's 0.5.
+    EXPECT_GT(bursts[2].peakRight, 4.0f * bursts[2].peakLeft);
+    EXPECT_NEAR(bursts[2].peakRight, 0.5 / (1.0 + 0.05 * 2.0), 0.01);
     // The music streamed in both channels.
     EXPECT_GT(bursts[3].peakLeft, 0.1f);
     EXPECT_NEAR(bursts[3].peakLeft, bursts[3].peakRight, 0.02f);

@@ -57,8 +57,9 @@ public:
     // with distance (roll-off 0.05). True whenever the effect is loaded.
     bool PlaySoundAt(const std::string& name, float x, float y, float z);
     void SetListenerPosition(float x, float y, float z);
-    // Volumes 0-100 (see volume_curve.h); effects take theirs at once,
-    // including effects loaded later.
+    // Volumes 0-100 (see volume_curve.h). The effect volume applies to every
+    // effect played from now on, whenever it was loaded; the music volume
+    // applies at once and to music started later.
     void SetSoundVolume(int volume);
     void SetMusicVolume(int volume);
 
