@@ -183,6 +183,7 @@ bool ParseTrackFile(const uint8_t* data, size_t size, TrackFile& out, std::strin
     if (static_cast<int64_t>(size) < kSmallestFile)
         return Fail(whyNot, "only " + std::to_string(size) + " bytes, a track file has at least "
                                 + std::to_string(kSmallestFile));
+    out = TrackFile();
     ByteReader in(data, size);
     ReadText(in, out.name);
     in.ReadInt32(out.headerValue1);

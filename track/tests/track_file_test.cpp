@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -234,15 +235,35 @@ TEST_F(TrackFileTest, EveryCutOrExtensionOfAGoodFileIsRejected)
     }
 }
 
-TEST_F(TrackFileTest, MissingFileFailsWithTheReason)
+TEST_F(TrackFileTest, UnreadableFilesFailWithTheReason)
 {
-    RaceTrack track;
-    std::string whyNot;
-    EXPECT_FALSE(track.Load(PathOf("missing.trk"), &whyNot));
-    EXPECT_NE(std::string::npos, whyNot.find("cannot open")) << whyNot;
-    ExpectResetState(track);
-    EXPECT_FALSE(track.Load(folder.string(), &whyNot)); // a folder is no track file
-    EXPECT_FALSE(whyNot.empty());
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {PathOf("missing.trk"), "cannot open: No such file or directory"},
+        {folder.string(), "cannot read: Is a directory"},
+        {"/dev/zero", "larger than the limit"}, // endless: reading must stop
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        RaceTrack track;
+        std::string whyNot;
+        EXPECT_FALSE(track.Load(c.path, &whyNot));
+        EXPECT_EQ(c.reason, whyNot.substr(0, std::strlen(c.reason)));
+        ExpectResetState(track);
+    }
+}
+
+TEST_F(TrackFileTest, ParsingIntoUsedContentStartsAfresh)
+{
+    const std::vector<uint8_t> bytes = FourPointFile(0);
+    TrackFile file;
+    ASSERT_TRUE(ParseTrackFile(bytes.data(), bytes.size(), file));
+    ASSERT_TRUE(ParseTrackFile(bytes.data(), bytes.size(), file));
+    ASSERT_EQ(1u, file.splines.size());
+    EXPECT_EQ(4u, file.splines[0].size());
+    EXPECT_EQ(3u, file.sections.size());
 }
 
 TEST_F(TrackFileTest, DataFilePathsUseBackslashesAndAnyCase)

@@ -37,7 +37,7 @@ struct TrackFile {
 // Decodes `size` bytes at `data` into `out`. Every count is checked against
 // the bytes that remain before anything is allocated; a short file, a
 // negative or oversized count, or bytes after the trailer fail. On failure
-// returns false, leaves `out` unspecified and, if `whyNot` is not null,
+// returns false, leaves `out` partly filled and, if `whyNot` is not null,
 // stores a one-line reason (no file name in it). Name and music are cut at
 // their first NUL, at most 19 characters.
 bool ParseTrackFile(const uint8_t* data, size_t size, TrackFile& out, std::string* whyNot = nullptr);
