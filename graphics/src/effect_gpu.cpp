@@ -1,0 +1,133 @@
+#include "effect_gpu.h"
+
+#include <cstdio>
+
+#include "gl_program.h"
+#include "platform/message_box.h"
+
+namespace {
+
+std::unique_ptr<EffectProgram> BuildPass(const EffectSource& source, const EffectPass& pass, std::string* error)
+{
+    const GLuint program = GlBuildProgram(pass.vertexSource.c_str(), pass.fragmentSource.c_str(), error);
+    if (!program)
+        return nullptr;
+    auto built = std::make_unique<EffectProgram>();
+    built->program = program;
+    built->world = glGetUniformLocation(program, "World");
+    built->view = glGetUniformLocation(program, "View");
+    built->projection = glGetUniformLocation(program, "Projection");
+    built->materialDiffuse = glGetUniformLocation(program, "MaterialDiffuse");
+    built->materialAmbient = glGetUniformLocation(program, "MaterialAmbient");
+    built->materialSpecular = glGetUniformLocation(program, "MaterialSpecular");
+    built->materialEmissive = glGetUniformLocation(program, "MaterialEmissive");
+    built->materialPower = glGetUniformLocation(program, "MaterialPower");
+    for (const EffectParameter& parameter : source.parameters)
+        built->parameterLocations.push_back(parameter.instance ? -1 : glGetUniformLocation(program, parameter.name.c_str()));
+    glUseProgram(program);
+    // Samplers read texture stages 0 and 1.
+    glUniform1i(glGetUniformLocation(program, "Texture0"), 0);
+    glUniform1i(glGetUniformLocation(program, "Texture1"), 1);
+    return built;
+}
+
+} // namespace
+
+bool PrepareEffectPrograms(GrEffect& effect)
+{
+    if (!effect.m_pEffect || effect.gpuFailed)
+        return false;
+    if (!effect.programs.empty())
+        return true;
+    std::string error;
+    for (const EffectTechnique& technique : effect.m_pEffect->techniques) {
+        auto& passes = effect.programs.emplace_back();
+        for (const EffectPass& pass : technique.passes) {
+            passes.push_back(BuildPass(*effect.m_pEffect, pass, &error));
+            if (!passes.back()) {
+                std::fprintf(stderr, "%s: technique %s: %s\n", effect.file.c_str(), technique.name.c_str(), error.c_str());
+                DeleteEffectPrograms(effect);
+                effect.gpuFailed = true;
+                ShowMessageBox("FAILED: D3DXCreateEffectFromFile(...)", "ERROR");
+                ShowMessageBox(effect.file.c_str(), "ERROR");
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void DeleteEffectPrograms(GrEffect& effect)
+{
+    for (auto& passes : effect.programs)
+        for (auto& pass : passes)
+            if (pass && pass->program)
+                glDeleteProgram(pass->program);
+    effect.programs.clear();
+}
+
+void ApplyPassStates(const EffectPass& pass)
+{
+    if (pass.blend == EffectBlend::Off) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, pass.blend == EffectBlend::Alpha ? GL_ONE_MINUS_SRC_ALPHA : GL_ONE);
+    }
+    if (pass.depthTest) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+    glDepthMask(pass.depthWrite ? GL_TRUE : GL_FALSE);
+    if (pass.cull == EffectCull::None) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        // Clockwise on screen is the front of a left-handed mesh.
+        glEnable(GL_CULL_FACE);
+        glFrontFace(GL_CW);
+        glCullFace(pass.cull == EffectCull::CounterClockwise ? GL_BACK : GL_FRONT);
+    }
+}
+
+void SetProgramMatrices(const EffectProgram& program, const GrMatrix& world, const GrMatrix& view,
+                        const GrMatrix& projection)
+{
+    // Transposed upload: GLSL then reads the rows as the library writes them.
+    glUniformMatrix4fv(program.world, 1, GL_TRUE, &world.m[0][0]);
+    glUniformMatrix4fv(program.view, 1, GL_TRUE, &view.m[0][0]);
+    glUniformMatrix4fv(program.projection, 1, GL_TRUE, &projection.m[0][0]);
+}
+
+void SetProgramMaterial(const EffectProgram& program, const GrMaterial& material)
+{
+    glUniform4fv(program.materialDiffuse, 1, material.diffuse);
+    glUniform4fv(program.materialAmbient, 1, material.ambient);
+    glUniform4fv(program.materialSpecular, 1, material.specular);
+    glUniform4fv(program.materialEmissive, 1, material.emissive);
+    glUniform1f(program.materialPower, material.power);
+}
+
+void ApplyBindings(GrEffect& effect, const EffectProgram& program)
+{
+    for (GrParamBinding& binding : effect.bindings) {
+        const EffectParameter& parameter = effect.m_pEffect->parameters[binding.parameter];
+        const GLint location = program.parameterLocations[binding.parameter];
+        if (binding.floatCount == 0 || parameter.instance || location < 0)
+            continue;
+        if (binding.floatCount < parameter.floats) {
+            if (!binding.reported)
+                ShowMessageBox("Cannot set float array annotation.", "ERROR");
+            binding.reported = true;
+            continue;
+        }
+        switch (parameter.floats) {
+        case 1: glUniform1fv(location, 1, binding.value); break;
+        case 2: glUniform2fv(location, 1, binding.value); break;
+        case 3: glUniform3fv(location, 1, binding.value); break;
+        case 4: glUniform4fv(location, 1, binding.value); break;
+        default: glUniformMatrix4fv(location, 1, GL_TRUE, binding.value); break;
+        }
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The GPU side of effects: one GL program per technique pass, its render
+// states, and the uniforms the library feeds (matrices, material, bindings).
+#include <epoxy/gl.h>
+
+#include <vector>
+
+#include "effect_table.h"
+#include "graphics/gr_matrix.h"
+#include "mesh_record.h"
+
+// Builds the programs of every technique pass on first use. On a compile or
+// link error: the log on stderr, "FAILED: D3DXCreateEffectFromFile(...)" and
+// the file name (caption "ERROR") once, and false from then on.
+bool PrepareEffectPrograms(GrEffect& effect);
+
+// Deletes the programs (GL is touched only if some were built).
+void DeleteEffectPrograms(GrEffect& effect);
+
+// Blend, depth and cull state of a pass.
+void ApplyPassStates(const EffectPass& pass);
+
+void SetProgramMatrices(const EffectProgram& program, const GrMatrix& world, const GrMatrix& view,
+                        const GrMatrix& projection);
+
+void SetProgramMaterial(const EffectProgram& program, const GrMaterial& material);
+
+// Uploads every binding that has a value to its uniform, in binding order.
+// Per-instance parameters are skipped (they come from the instance stream).
+// A value shorter than its parameter shows "Cannot set float array
+// annotation." ("ERROR") once for that binding and is not applied.
+void ApplyBindings(GrEffect& effect, const EffectProgram& program);

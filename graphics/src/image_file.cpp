@@ -1,0 +1,27 @@
+#include "image_file.h"
+
+#include <cstdio>
+
+#include "core/file_path.h"
+
+// The one translation unit that holds stb_image's code.
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+bool LoadImageFile(const std::string& path, DecodedImage& image)
+{
+    std::FILE* file = std::fopen(NativePath(path).c_str(), "rb");
+    if (!file)
+        return false;
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = stbi_load_from_file(file, &width, &height, &channels, 4);
+    std::fclose(file);
+    if (!pixels)
+        return false;
+    image.width = width;
+    image.height = height;
+    image.rgba.assign(pixels, pixels + static_cast<size_t>(width) * height * 4);
+    stbi_image_free(pixels);
+    return true;
+}

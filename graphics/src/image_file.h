@@ -1,0 +1,14 @@
+#pragma once
+// Image files (BMP, TGA, PNG, JPEG) decoded to 8-bit RGBA, top row first.
+#include <string>
+#include <vector>
+
+struct DecodedImage {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgba; // width * height * 4 bytes
+};
+
+// Decodes the data file at path (opened through NativePath). False when the
+// file is missing or not an image this build can read.
+bool LoadImageFile(const std::string& path, DecodedImage& image);

@@ -1,0 +1,70 @@
+#include "particle_system.h"
+
+#include <algorithm>
+
+#include "text_scanner.h"
+
+namespace {
+
+constexpr size_t kTextureMaxChars = 255;
+
+// One "Label : %f" line.
+bool ReadFloat(TextScanner& scan, const char* label, float& out)
+{
+    return scan.Literal(label) && scan.Literal(" : ") && scan.Float(out);
+}
+
+bool ReadInt(TextScanner& scan, const char* label, int& out)
+{
+    return scan.Literal(label) && scan.Literal(" : ") && scan.Int(out);
+}
+
+// "Label : %f,%f,%f": only r, g, b are read; alpha keeps its value.
+bool ReadColour(TextScanner& scan, const char* label, float colour[4])
+{
+    float rgb[3];
+    if (!(scan.Literal(label) && scan.Literal(" : ") && scan.Float(rgb[0]) && scan.Literal(",") &&
+          scan.Float(rgb[1]) && scan.Literal(",") && scan.Float(rgb[2])))
+        return false;
+    std::copy(rgb, rgb + 3, colour);
+    return true;
+}
+
+unsigned ClampCount(int value)
+{
+    return static_cast<unsigned>(std::clamp(value, 0, static_cast<int>(kMaxParticlesPerSystem)));
+}
+
+} // namespace
+
+void ParseParticleFile(const std::string& text, GrParticleSystem& s)
+{
+    TextScanner scan(text);
+    int number = 0;
+    if (!ReadInt(scan, "Starting Particles", number))
+        return;
+    s.particleCount = ClampCount(number);
+    if (!ReadInt(scan, "Max Particles", number))
+        return;
+    s.maxParticles = ClampCount(number);
+    if (!ReadFloat(scan, "Particles Per Second", s.particlesPerSecond) || !ReadFloat(scan, "Lifespan", s.lifespan) ||
+        !ReadFloat(scan, "Direction Randomness", s.directionRandomness))
+        return;
+    if (!ReadInt(scan, "MOVING?", number))
+        return;
+    s.moving = number != 0;
+    std::string texture;
+    if (!(scan.Literal("Texture : ") && scan.Word(texture, kTextureMaxChars)))
+        return;
+    s.texture = texture;
+    if (!ReadFloat(scan, "Gravity Start", s.gravityStart) || !ReadFloat(scan, "Gravity Variation", s.gravityVariation) ||
+        !ReadFloat(scan, "Gravity End", s.gravityEnd) || !ReadFloat(scan, "Size Start", s.sizeStart) ||
+        !ReadFloat(scan, "Size Variation", s.sizeVariation) || !ReadFloat(scan, "Size End", s.sizeEnd) ||
+        !ReadFloat(scan, "Alpha Start", s.alphaStart) || !ReadFloat(scan, "Alpha Variation", s.alphaVariation) ||
+        !ReadFloat(scan, "Alpha End", s.alphaEnd) || !ReadColour(scan, "Color Start", s.colourStart) ||
+        !ReadColour(scan, "Color Variation", s.colourVariation) || !ReadColour(scan, "Color End", s.colourEnd) ||
+        !ReadFloat(scan, "Speed", s.speed) || !ReadFloat(scan, "Speed Variation", s.speedVariation) ||
+        !ReadFloat(scan, "Life", s.life))
+        return;
+    ReadFloat(scan, "Life Variation", s.lifeVariation);
+}

@@ -1,0 +1,156 @@
+#include "particle_table.h"
+
+#include <cassert>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <ctime>
+
+#include "graphics/gr_objects.h"
+#include "graphics/gr_particles.h"
+#include "object_record.h"
+#include "scene_state.h"
+#include "scene_draw.h"
+#include "text_scanner.h"
+
+namespace {
+
+constexpr const char* kParticleEffect = "data\\shaders\\particle.fx";
+constexpr const char* kParticleTechnique = "TParticle_HLSL";
+
+void CopyNormalised(const float* from, float to[3])
+{
+    const float length = std::sqrt(from[0] * from[0] + from[1] * from[1] + from[2] * from[2]);
+    for (int i = 0; i < 3; ++i)
+        to[i] = length > 0 ? from[i] / length : from[i];
+}
+
+// Every system has its own generator, seeded from the clock and its address
+// so systems made in the same second still differ.
+uint32_t SeedFor(const GrParticleSystem* system)
+{
+    const auto now = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    return static_cast<uint32_t>(now ^ (reinterpret_cast<uintptr_t>(system) >> 4) ^ static_cast<uint64_t>(std::time(nullptr)));
+}
+
+} // namespace
+
+GrParticleSystem* GrCreateParticleSystem(const char* strFile, const float* pos, const float* step,
+                                         const float* direction, const float* gravity)
+{
+    assert(strFile);
+    std::string text;
+    if (!strFile || !ReadTextFile(strFile, text))
+        return nullptr;
+    auto system = std::make_unique<GrParticleSystem>();
+    ParseParticleFile(text, *system);
+    system->sprite = GrCreateSprite(system->texture.c_str(), kParticleEffect, kParticleTechnique, 0);
+    GrHideObject(system->sprite);
+    StartParticleSystem(*system, SeedFor(system.get()));
+    if (pos)
+        GrSetParticleSystemPosition(pos[0], pos[1], pos[2], system.get());
+    if (step)
+        CopyNormalised(step, system->step);
+    if (direction)
+        CopyNormalised(direction, system->emissionDirection);
+    if (gravity)
+        CopyNormalised(gravity, system->gravityDirection);
+    system->timer.Update(); // the first update measures from now
+    Scene().particles.push_back(std::move(system));
+    return Scene().particles.back().get();
+}
+
+void GrSetParticleSystemPosition(float x, float y, float z, GrParticleSystem* ps)
+{
+    assert(ps);
+    if (!ps)
+        return;
+    ps->position[0] = x;
+    ps->position[1] = y;
+    ps->position[2] = z;
+}
+
+void GrAttachParticleSystem(GrParticleSystem* ps, GrObject* obj)
+{
+    assert(ps && obj);
+    if (!ps)
+        return;
+    ps->attached = obj != nullptr;
+    ps->attachedObject = obj;
+}
+
+void GrSetParticleTrail(GrParticleSystem* ps)
+{
+    assert(ps);
+    if (ps)
+        ps->trail = true;
+}
+
+void GrKillParticleSystemsOf(const GrObject* obj)
+{
+    for (auto& system : Scene().particles)
+        if (system->attachedObject == obj)
+            system->keep = false;
+}
+
+void GrReviveParticleSystemsOf(const GrObject* obj)
+{
+    for (auto& system : Scene().particles)
+        if (system->attachedObject == obj)
+            system->keep = true;
+}
+
+int GrParticleCount()
+{
+    int count = 0;
+    for (const auto& system : Scene().particles)
+        count += static_cast<int>(system->particleCount);
+    return count;
+}
+
+void DetachParticleSystemsFrom(const GrObject* object)
+{
+    for (auto& system : Scene().particles) {
+        if (system->attachedObject == object) {
+            system->attachedObject = nullptr;
+            system->attached = false;
+        }
+        if (system->sprite == object)
+            system->sprite = nullptr;
+    }
+}
+
+std::vector<GrParticleSystem*> UpdateParticleTable(const std::function<double(GrParticleSystem&)>& elapsedMs)
+{
+    std::vector<GrParticleSystem*> toDraw;
+    auto& table = Scene().particles;
+    for (size_t i = 0; i < table.size();) {
+        GrParticleSystem& system = *table[i];
+        if (UpdateParticleSystem(system, elapsedMs(system)) == ParticleRun::Finished) {
+            ++i;
+        } else if (system.keep) {
+            toDraw.push_back(&system);
+            ++i;
+        } else {
+            GrObject* sprite = system.sprite;
+            table.erase(table.begin() + static_cast<long>(i));
+            if (sprite)
+                GrDestroyObject(&sprite);
+        }
+    }
+    return toDraw;
+}
+
+void ClearParticleTable() { Scene().particles.clear(); }
+
+void GrUpdateAndDrawParticleSystems()
+{
+    if (Scene().particles.empty())
+        return;
+    const auto running = UpdateParticleTable([](GrParticleSystem& system) {
+        system.timer.Update();
+        return system.timer.elapsedMs;
+    });
+    for (GrParticleSystem* system : running)
+        DrawParticleSystem(*system);
+}

@@ -1,0 +1,103 @@
+#include "scene_draw.h"
+
+#include "graphics/gr_light.h"
+#include "graphics/gr_scene.h"
+#include "light_table.h"
+#include "mesh_gpu.h"
+#include "mesh_table.h"
+#include "particle_table.h"
+#include "scene_state.h"
+#include "shader_draw.h"
+#include "texture_gpu.h"
+
+namespace {
+
+// Bindings the single-light rule fills (docs/effects.md).
+enum SingleLightBinding { kLightPosition = 0, kLightColour1 = 1, kLightExtra = 7, kLightRange = 8,
+                          kObjectPosition = 9, kObjectPreviousPosition = 10 };
+constexpr int kSingleLightMinBindings = 8; // "more than 7"
+
+const GrLight* LightFor(const GrObject& object, const GrMesh& mesh)
+{
+    if (object.lights[0])
+        return object.lights[0];
+    const GrVec3 centre = GrVec3TransformCoord({mesh.centre[0], mesh.centre[1], mesh.centre[2]}, object.translation);
+    return GrGetLight(NearestLight(centre));
+}
+
+void BindSingleLight(GrEffect& effect, const GrLight& light)
+{
+    SetBinding(effect, light.position, 12, kLightPosition);
+    for (int c = 0; c < 6; ++c)
+        SetBinding(effect, light.colors[c], 16, kLightColour1 + c);
+    SetBinding(effect, &light.extra, 4, kLightExtra);
+    SetBinding(effect, &light.range, 4, kLightRange);
+}
+
+void BindPositions(GrEffect& effect, const GrObject& object)
+{
+    SetBinding(effect, object.translation.m[3], 12, kObjectPosition);
+    SetBinding(effect, object.previousTranslation.m[3], 12, kObjectPreviousPosition);
+}
+
+// 0-2 positions, 3-5 / 6-8 / 9-11 colours 1-3 of each light, 12-14 ranges.
+void BindThreeLights(GrEffect& effect, const GrLight* const lights[3])
+{
+    for (int k = 0; k < 3; ++k) {
+        SetBinding(effect, lights[k]->position, 12, k);
+        for (int c = 0; c < 3; ++c)
+            SetBinding(effect, lights[k]->colors[c], 16, 3 + 3 * k + c);
+        SetBinding(effect, &lights[k]->range, 4, 12 + k);
+    }
+}
+
+void DrawObject(const GrObject& object, GrMesh& mesh)
+{
+    DrawWithShader(*mesh.shader, ObjectWorldMatrix(object),
+                   [&](const EffectProgram& program) { DrawMeshSubsets(*mesh.m_pXFile, program); });
+}
+
+void DrawGroup(int group, bool threeLights, bool passPositions)
+{
+    for (const auto& object : Scene().groups.Drawn(group)) {
+        GrMesh* mesh = MeshAt(object->mesh);
+        if (!mesh || !mesh->shader || !mesh->shader->m_pEffect || !mesh->m_pXFile)
+            continue;
+        GrEffect& effect = *mesh->shader->m_pEffect;
+        // An object without all three lights assigned falls back to the
+        // single-light rule rather than reading an empty slot.
+        if (threeLights && object->lights[0] && object->lights[1] && object->lights[2]) {
+            BindThreeLights(effect, object->lights);
+        } else {
+            const GrLight* light = LightFor(*object, *mesh);
+            if (light && static_cast<int>(effect.bindings.size()) >= kSingleLightMinBindings)
+                BindSingleLight(effect, *light);
+            if (passPositions && (object->flags & kObjectPassPositions))
+                BindPositions(effect, *object);
+        }
+        DrawObject(*object, *mesh);
+    }
+}
+
+} // namespace
+
+void GrDrawObjectGroups(int lightingMode)
+{
+    const bool raceView = lightingMode == 1;
+    for (int group = 0; group < Scene().groups.DrawnGroupCount(); ++group)
+        DrawGroup(group, raceView && group == 0, !raceView);
+    glBindVertexArray(0);
+}
+
+void GrInitializeScene()
+{
+    ResetSceneTables();
+    Scene().textures.SetRoot("Data\\");
+}
+
+void GrShutdownScene()
+{
+    ResetSceneTables();
+    DeleteWhiteTexture();
+    DeleteParticleRenderer();
+}
