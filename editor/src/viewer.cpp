@@ -1,6 +1,6 @@
 #include "editor/viewer.h"
 
-#include "editor/editor_keys.h"
+#include "input/key_codes.h"
 #include "editor/fly_through.h"
 #include "editor/track_overlay.h"
 
@@ -20,19 +20,19 @@ Viewer::Viewer(EditorGraphics& graphics, std::string trackFile)
 
 void Viewer::Update(const EditorInput& input)
 {
-    if (input.KeyReleased(kKeyF1))
+    if (input.KeyReleased(Key::F1))
         EnterEditMode(kAddMode);
-    else if (input.KeyReleased(kKeyF2))
+    else if (input.KeyReleased(Key::F2))
         EnterEditMode(kMoveMode);
-    else if (input.KeyReleased(kKeyF10) && track.CentreLine().PointCount() > 2 && mode != kFlyMode)
+    else if (input.KeyReleased(Key::F10) && track.CentreLine().PointCount() > 2 && mode != kFlyMode)
         StartFlyThrough();
-    else if (input.KeyReleased(kKeyF12))
+    else if (input.KeyReleased(Key::F12))
         NewTrack();
 
-    const bool control = input.KeyDown(kKeyLeftControl) || input.KeyDown(kKeyRightControl);
-    if (control && input.KeyReleased(kKeyS))
+    const bool control = input.KeyDown(Key::LeftControl) || input.KeyDown(Key::RightControl);
+    if (control && input.KeyReleased(Key::S))
         SaveTrack();
-    if (control && input.KeyReleased(kKeyL))
+    if (control && input.KeyReleased(Key::L))
         LoadTrack();
 
     if (mode == kAddMode) {
@@ -135,9 +135,9 @@ void Viewer::MoveStep(const EditorInput& input)
 void Viewer::FlyStep(const EditorInput& input)
 {
     int direction = 0;
-    if (input.KeyDown(kKeyEquals))
+    if (input.KeyDown(Key::Equals))
         direction = 1;
-    else if (input.KeyDown(kKeyMinus))
+    else if (input.KeyDown(Key::Minus))
         direction = -1;
     const Spline& centre = track.CentreLine();
     flyFraction = AdvanceFlyFraction(flyFraction, direction, centre.GetLength());

@@ -1,6 +1,6 @@
 #include "editor/viewer.h"
 
-#include "editor/editor_keys.h"
+#include "input/key_codes.h"
 #include "fake_editor_io.h"
 
 #include <gtest/gtest.h>
@@ -105,17 +105,17 @@ TEST(Viewer, CursorSpriteTrailsTheMotionByOneFrame)
 TEST(Viewer, ModeKeysActOncePerFrameInTheirOrder)
 {
     EditorRig rig;
-    rig.Tap(kKeyF2);
+    rig.Tap(Key::F2);
     EXPECT_EQ(rig.viewer.mode, kMoveMode);
     EXPECT_TRUE(ShowsText(rig.graphics, "Move Control Points"));
     const int resets = rig.graphics.resets;
 
     // F1 and F2 released together: F1 wins and the scene is reset once.
-    rig.input.SetKey(kKeyF1, true);
-    rig.input.SetKey(kKeyF2, true);
+    rig.input.SetKey(Key::F1, true);
+    rig.input.SetKey(Key::F2, true);
     rig.Frame();
-    rig.input.SetKey(kKeyF1, false);
-    rig.input.SetKey(kKeyF2, false);
+    rig.input.SetKey(Key::F1, false);
+    rig.input.SetKey(Key::F2, false);
     rig.Frame();
     EXPECT_EQ(rig.viewer.mode, kAddMode);
     EXPECT_EQ(rig.graphics.resets, resets + 1);
@@ -127,12 +127,12 @@ TEST(Viewer, FlyThroughNeedsThreePointsAndStartsAtTheFirst)
 {
     EditorRig rig;
     ClickPoints(rig, {{-200, -150}, {200, -150}});
-    rig.Tap(kKeyF10);
+    rig.Tap(Key::F10);
     EXPECT_EQ(rig.viewer.mode, kAddMode);
     EXPECT_EQ(rig.graphics.flyThroughs, 0);
 
     ClickPoints(rig, {{0, 200}});
-    rig.Tap(kKeyF10);
+    rig.Tap(Key::F10);
     ASSERT_EQ(rig.viewer.mode, kFlyMode);
     EXPECT_EQ(rig.graphics.flyThroughs, 1);
     const Spline& centre = rig.viewer.track.CentreLine();
@@ -140,7 +140,7 @@ TEST(Viewer, FlyThroughNeedsThreePointsAndStartsAtTheFirst)
     EXPECT_NEAR((rig.graphics.flyAt - rig.graphics.flyEye).Length(), 1.0, 1e-9);
     // No overlay while flying, and F10 again does not build a second tube.
     EXPECT_TRUE(rig.graphics.lines.empty());
-    rig.Tap(kKeyF10);
+    rig.Tap(Key::F10);
     EXPECT_EQ(rig.graphics.flyThroughs, 1);
 }
 
@@ -148,18 +148,18 @@ TEST(Viewer, EqualsAndMinusFlyFiveUnitsPerFrameAndWrap)
 {
     EditorRig rig;
     ClickPoints(rig, kSquare);
-    rig.Tap(kKeyF10);
+    rig.Tap(Key::F10);
     const double length = rig.viewer.track.CentreLine().GetLength();
 
-    rig.input.SetKey(kKeyEquals, true);
+    rig.input.SetKey(Key::Equals, true);
     for (int i = 0; i < 4; ++i)
         rig.Frame();
-    rig.input.SetKey(kKeyEquals, false);
+    rig.input.SetKey(Key::Equals, false);
     EXPECT_NEAR(rig.viewer.flyFraction, 20.0 / length, 1e-12);
     const Point3D eye = rig.viewer.track.CentreLine().GetPoint(20.0 / length);
     EXPECT_NEAR((rig.graphics.flyEye - eye).Length(), 0.0, 1e-9);
 
-    rig.input.SetKey(kKeyMinus, true);
+    rig.input.SetKey(Key::Minus, true);
     for (int i = 0; i < 5; ++i)
         rig.Frame();
     EXPECT_NEAR(rig.viewer.flyFraction, 1.0 - 5.0 / length, 1e-12);
@@ -169,7 +169,7 @@ TEST(Viewer, DragPicksThePointNearTheCursorAndDropsItOnRelease)
 {
     EditorRig rig;
     ClickPoints(rig, kSquare);
-    rig.Tap(kKeyF2);
+    rig.Tap(Key::F2);
     const int sectionsBefore = rig.viewer.track.m_Sections.Count();
 
     // The pick position lies 8 units right of and above the cursor: from
@@ -204,7 +204,7 @@ TEST(Viewer, NewTrackKeepsTheEditorFrameAndLeavesTheFileAlone)
 {
     EditorRig rig;
     ClickPoints(rig, kSquare);
-    rig.Tap(kKeyF12);
+    rig.Tap(Key::F12);
     EXPECT_EQ(rig.viewer.mode, kAddMode);
     const RaceTrack& track = rig.viewer.track;
     EXPECT_EQ(track.m_Splines.Count(), 1);
@@ -230,14 +230,14 @@ TEST(Viewer, NewTrackKeepsTheEditorFrameAndLeavesTheFileAlone)
 TEST_F(TrackFolder, SaveShowsSuccessOnlyAfterTheFileIsWritten)
 {
     EditorRig rig(trackFile);
-    rig.Tap(kKeyS, kKeyLeftControl);
+    rig.Tap(Key::S, Key::LeftControl);
     ASSERT_EQ(rig.graphics.messages.size(), 1u);
     EXPECT_EQ(rig.graphics.messages[0].text, "Save successful!");
     EXPECT_EQ(rig.graphics.messages[0].caption, "nOTE");
     EXPECT_EQ(Bytes().size(), 172u); // the default track
 
     // S without Ctrl saves nothing.
-    rig.Tap(kKeyS);
+    rig.Tap(Key::S);
     EXPECT_EQ(rig.graphics.messages.size(), 1u);
 }
 
@@ -245,7 +245,7 @@ TEST_F(TrackFolder, FailedSaveShowsAnErrorNamingTheFile)
 {
     const std::string badFile = (folder / "missing_folder" / "race00.trk").string();
     EditorRig rig(badFile);
-    rig.Tap(kKeyS, kKeyRightControl);
+    rig.Tap(Key::S, Key::RightControl);
     ASSERT_EQ(rig.graphics.messages.size(), 1u);
     EXPECT_EQ(rig.graphics.messages[0].caption, "ERROR");
     EXPECT_NE(rig.graphics.messages[0].text.find(badFile), std::string::npos) << rig.graphics.messages[0].text;
@@ -256,13 +256,13 @@ TEST_F(TrackFolder, SavedTrackLoadsBackUnchanged)
 {
     EditorRig rig(trackFile);
     ClickPoints(rig, kSquare);
-    rig.Tap(kKeyS, kKeyLeftControl);
+    rig.Tap(Key::S, Key::LeftControl);
     const std::string saved = Bytes();
     const RaceTrack before = rig.viewer.track;
 
-    rig.Tap(kKeyF12);
+    rig.Tap(Key::F12);
     EXPECT_EQ(Bytes(), saved) << "a new track must not touch the file";
-    rig.Tap(kKeyL, kKeyLeftControl);
+    rig.Tap(Key::L, Key::LeftControl);
     const RaceTrack& after = rig.viewer.track;
     ASSERT_EQ(after.CentreLine().PointCount(), 4);
     for (int i = 0; i < 4; ++i)
@@ -281,7 +281,7 @@ TEST_F(TrackFolder, LoadingAMissingOrBrokenFileLeavesAnEmptyTrackAndSaysWhich)
 {
     EditorRig rig(trackFile);
     ClickPoints(rig, kSquare);
-    rig.Tap(kKeyS, kKeyLeftControl);
+    rig.Tap(Key::S, Key::LeftControl);
     const std::string good = Bytes();
 
     const struct {
@@ -301,7 +301,7 @@ TEST_F(TrackFolder, LoadingAMissingOrBrokenFileLeavesAnEmptyTrackAndSaysWhich)
         // Start from a track with points and a drag in progress.
         ClickPoints(rig, kSquare);
         rig.graphics.messages.clear();
-        rig.Tap(kKeyL, kKeyLeftControl);
+        rig.Tap(Key::L, Key::LeftControl);
         ASSERT_EQ(rig.graphics.messages.size(), 1u);
         EXPECT_EQ(rig.graphics.messages[0].caption, "ERROR");
         EXPECT_NE(rig.graphics.messages[0].text.find(trackFile), std::string::npos);
@@ -316,15 +316,15 @@ TEST_F(TrackFolder, LoadDropsADragOfAPointTheNewTrackDoesNotHave)
 {
     EditorRig rig(trackFile);
     ClickPoints(rig, {{-200, -150}, {200, -150}, {0, 200}});
-    rig.Tap(kKeyS, kKeyLeftControl);
+    rig.Tap(Key::S, Key::LeftControl);
     ClickPoints(rig, {{-300, 0}, {-300, 100}, {-250, 250}});
-    rig.Tap(kKeyF2);
+    rig.Tap(Key::F2);
     // Pick point 5 and keep the button down while loading the 3-point track.
     rig.MoveCursorTo(-258, 242);
     rig.input.SetButton(0, true);
     rig.Frame();
     ASSERT_EQ(rig.viewer.selected, 5);
-    rig.Tap(kKeyL, kKeyLeftControl);
+    rig.Tap(Key::L, Key::LeftControl);
     EXPECT_EQ(rig.viewer.track.CentreLine().PointCount(), 3);
     rig.Frame(); // the held button now picks afresh instead of writing past the end
     EXPECT_EQ(rig.viewer.track.CentreLine().PointCount(), 3);

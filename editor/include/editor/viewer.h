@@ -17,6 +17,8 @@ enum EditorMode : int {
 
 // The one track the editor edits, relative to the working folder.
 constexpr char kEditorTrackFile[] = "data\\gob\\race00.trk";
+// The mouse button that adds and drags points.
+constexpr int kLeftMouseButton = 0;
 // A drag picks a control point within this many world units of the pick position...
 constexpr double kPickRadius = 10.0;
 // ...which lies this far right of and above the cursor in both x and y.
