@@ -251,3 +251,27 @@ TEST_F(CollisionTest, ARemovedBodyLeavesNoContactBehind)
     PhysicsManager::Step();
     EXPECT_TRUE(recorder.Take().empty());
 }
+
+TEST_F(CollisionTest, AHandlerMayRemoveTheBodyItWasToldAbout)
+{
+    // Collects a pickup on contact, as a game might.
+    class Collector : public EventListener {
+    public:
+        void HandleEvent(const Event& event) override
+        {
+            if (event.type == EVENT_CONTACT_BEGIN && pickup)
+                PhysicsManager::RemoveBody(pickup);
+        }
+        RigidBody* pickup = nullptr;
+    } collector;
+
+    ParkedRacer(0);
+    collector.pickup = Pickup(10, kFirstPoint);
+    PhysicsManager::Step();
+    EXPECT_EQ(collector.pickup, nullptr);
+    EXPECT_EQ(PhysicsManager::BodyCount(), 1);
+    EXPECT_EQ(recorder.Take(), (Contacts{Begin(0, 10)}));
+
+    PhysicsManager::Step();
+    EXPECT_EQ(recorder.Take(), (Contacts{End(0, 10)}));
+}

@@ -32,13 +32,13 @@ public:
     // without a manager. The body stays at this address until RemoveBody or
     // the manager's deletion; the caller keeps the pointer, the manager owns it.
     static RigidBody* CreateBody();
-    // Destroys the body `body` points at and sets the pointer to null. Does
-    // nothing without a manager, for a null pointer, or for a body this
-    // manager does not hold.
+    // Destroys the body `body` points at (and forgets its ongoing contact,
+    // without an EVENT_CONTACT_END) and sets the pointer to null. Does nothing
+    // without a manager, for a null pointer, or for a body this manager does not hold.
     static void RemoveBody(RigidBody*& body);
-    // One step of kPhysicsStep seconds for every body; contact events are
-    // broadcast from inside. Bodies must not be created or removed by the
-    // event handlers. Does nothing without a manager.
+    // One step of kPhysicsStep seconds for every body. The contact events are
+    // broadcast at its very end, so their handlers may create and remove
+    // bodies. Does nothing without a manager.
     static void Step();
 
     // Stores the mode when the manager exists.
