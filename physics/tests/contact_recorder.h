@@ -3,6 +3,7 @@
 #include "core/event_listener.h"
 #include "physics/contact_events.h"
 
+#include <utility>
 #include <vector>
 
 struct RecordedContact {

@@ -6,6 +6,7 @@
 // (the race manager's delayed queue) are heap objects deleted through the
 // virtual destructor after delivery.
 #include <string>
+#include <utility>
 
 // Event type numbers. 3 is unused; the numbers are part of the game's events
 // and must not be renumbered.
