@@ -68,19 +68,23 @@ void Spline::FindSegment(double u, int& r, double& t) const
         t = Fraction(u, m_Knots[r - 1], m_Knots[r] - m_Knots[r - 1]); // knot[n] reads knot[0]
 }
 
-Point3D Spline::SegmentPoint(int i, double t) const
+Spline::HermiteControls Spline::Controls(int i) const
 {
     const Point3D& p0 = WrappedPoint(i);
     const Point3D& p1 = WrappedPoint(i + 1);
-    const Vector3D m0 = 0.5 * (p1 - WrappedPoint(i - 1));
-    const Vector3D m1 = 0.5 * (WrappedPoint(i + 2) - p0);
+    return {AsVector(p0), 0.5 * (p1 - WrappedPoint(i - 1)), AsVector(p1), 0.5 * (WrappedPoint(i + 2) - p0)};
+}
+
+Point3D Spline::SegmentPoint(int i, double t) const
+{
+    const HermiteControls c = Controls(i);
     const double t2 = t * t;
     const double t3 = t2 * t;
     const double h00 = 2 * t3 - 3 * t2 + 1;
     const double h10 = t3 - 2 * t2 + t;
     const double h01 = -2 * t3 + 3 * t2;
     const double h11 = t3 - t2;
-    const Vector3D sum = (h00 * AsVector(p0) + h10 * m0) + (h01 * AsVector(p1) + h11 * m1);
+    const Vector3D sum = (h00 * c.p0 + h10 * c.m0) + (h01 * c.p1 + h11 * c.m1);
     return {sum.x, sum.y, sum.z};
 }
 
@@ -101,16 +105,13 @@ Vector3D Spline::GetTangent(double u) const
     int r = 0;
     double t = 0;
     FindSegment(u, r, t);
-    const Point3D& p0 = WrappedPoint(r);
-    const Point3D& p1 = WrappedPoint(r + 1);
-    const Vector3D m0 = 0.5 * (p1 - WrappedPoint(r - 1));
-    const Vector3D m1 = 0.5 * (WrappedPoint(r + 2) - p0);
+    const HermiteControls c = Controls(r);
     const double t2 = t * t;
     const double d00 = 6 * t2 - 6 * t;
     const double d10 = 3 * t2 - 4 * t + 1;
     const double d01 = -6 * t2 + 6 * t;
     const double d11 = 3 * t2 - 2 * t;
-    const Vector3D derivative = (d00 * AsVector(p0) + d10 * m0) + (d01 * AsVector(p1) + d11 * m1);
+    const Vector3D derivative = (d00 * c.p0 + d10 * c.m0) + (d01 * c.p1 + d11 * c.m1);
     return derivative.Normalized();
 }
 

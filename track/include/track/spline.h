@@ -87,6 +87,11 @@ public:
     void Clear();
 
 private:
+    // Segment i's end points and end tangents in Hermite form.
+    struct HermiteControls {
+        Vector3D p0, m0, p1, m1;
+    };
+    HermiteControls Controls(int i) const;
     // The segment r and local parameter t that length fraction u falls in.
     void FindSegment(double u, int& r, double& t) const;
     // Point index i modulo the point count (n >= 1).
