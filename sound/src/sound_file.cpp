@@ -12,8 +12,9 @@ std::unique_ptr<SoundFile> SoundFile::Open(const std::string& path)
     if (!file) {
         // libsndfile's own text blames a missing file even for a file it cannot decode.
         std::error_code error;
-        const char* reason = std::filesystem::is_regular_file(path, error) ? "not a sound file that can be decoded"
-                                                                            : "no such file";
+        const char* reason = !std::filesystem::exists(path, error)          ? "no such file"
+                             : !std::filesystem::is_regular_file(path, error) ? "not a file"
+                                                                             : "not a sound file that can be decoded";
         std::fprintf(stderr, "FAILED: cannot open sound file \"%s\": %s\n", path.c_str(), reason);
         return nullptr;
     }

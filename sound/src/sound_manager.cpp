@@ -260,7 +260,7 @@ void SoundManager::HandleMusicEvents(int skip)
     while (IsInitialised() && m_pMusic && generation == m_MusicGeneration && m_pMusic->TakeEvent(&code)) {
         if (skip != 0)
             code = skip;
-        if ((code == kMusicEventComplete || skip == 1) && !m_Playlist.empty()) {
+        if (code == kMusicEventComplete && !m_Playlist.empty()) {
             m_PlaylistIndex = (m_PlaylistIndex + 1) % static_cast<int>(m_Playlist.size());
             PlayMusic(m_Playlist[m_PlaylistIndex].file);
         }

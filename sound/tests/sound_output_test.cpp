@@ -21,11 +21,37 @@ struct ProbeRun {
     std::string output;
 };
 
-// Runs the probe in folder with OpenAL's configuration and drivers chosen.
+// Sets an environment variable until the end of the scope.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : m_Name(name)
+    {
+        const char* previous = std::getenv(name);
+        m_HadValue = previous != nullptr;
+        if (m_HadValue)
+            m_Previous = previous;
+        setenv(name, value, 1);
+    }
+    ~ScopedEnvironment()
+    {
+        if (m_HadValue)
+            setenv(m_Name.c_str(), m_Previous.c_str(), 1);
+        else
+            unsetenv(m_Name.c_str());
+    }
+
+private:
+    std::string m_Name;
+    std::string m_Previous;
+    bool m_HadValue = false;
+};
+
+// Runs the probe in folder with OpenAL's configuration and drivers chosen;
+// this process's own environment is left as it was.
 ProbeRun RunProbe(const std::filesystem::path& folder, const std::string& conf, const char* drivers)
 {
-    setenv("ALSOFT_CONF", conf.c_str(), 1);
-    setenv("ALSOFT_DRIVERS", drivers, 1);
+    ScopedEnvironment confVariable("ALSOFT_CONF", conf.c_str());
+    ScopedEnvironment driversVariable("ALSOFT_DRIVERS", drivers);
     const std::filesystem::path log = folder / "probe.txt";
     // timeout: a probe that hangs fails the test instead of stalling the suite.
     const std::string command = "timeout -k 5 30 '" SOUND_PROBE_PATH "' '" + folder.string() + "' > '" +

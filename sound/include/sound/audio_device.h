@@ -42,7 +42,8 @@ public:
     // (nothing is cut short). at is relative to the listener; gain is linear.
     // False for an unknown clip or when every voice is busy.
     virtual bool PlayClip(int clip, SoundPosition at, float gain) = 0;
-    // Moves the listener (only sounds placed in the world follow it).
+    // Moves the listener. Clips and music sound relative to the listener,
+    // so they follow it wherever it goes.
     virtual void SetListenerPosition(SoundPosition at) = 0;
     // Distance roll-off of every clip voice: 1 = real world, 0 = none.
     virtual void SetRolloffFactor(float factor) = 0;
