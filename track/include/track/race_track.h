@@ -55,7 +55,8 @@ public:
     // spline i appends one empty spline and fills the spline at index i, so
     // after Reset a file with S splines leaves S + 1, the last one empty.
     // A missing, truncated or malformed file returns false, stores a one-line
-    // reason in `whyNot` (if not null) and leaves the track Reset.
+    // reason in `whyNot` (if not null; the caller adds the file name when it
+    // tells the user) and leaves the track Reset.
     bool Load(const std::string& fileName, std::string* whyNot = nullptr);
     // Load from `size` bytes at `data` instead of a file; same results.
     bool LoadFromMemory(const uint8_t* data, size_t size, std::string* whyNot = nullptr);
