@@ -1,0 +1,26 @@
+#pragma once
+// The models that are not racers: the two pickups, the menu torus, the
+// editor's lamp and the full-screen picture quads.
+#include "mesh.h"
+
+#include <string>
+
+// Red sphere bristling with spikes. Outer box 8 x 8 x 8, so the game's
+// bounding sphere (box diagonal / 4) is about 3.5 units.
+Mesh BuildDamageSphere();
+// Smooth cyan sphere with a ring round its middle, about the same size.
+Mesh BuildSpeedSphere();
+
+// The menu torus: axis +y, major radius 0.76, tube radius 0.34. Its texture
+// holds four panels; entry e of the menu faces +z when the torus is turned
+// by -e * pi/2 about y, so panel e sits at angle e * pi/2 from +z towards +x.
+inline constexpr float kTorusMajorRadius = 0.76f;
+inline constexpr float kTorusMinorRadius = 0.34f;
+Mesh BuildTorus();
+
+// The editor's track lamp: a glowing orb in a ring, upright along +z (the
+// editor's up axis).
+Mesh BuildLamp();
+
+// A quad covering the screen in screen units (-1..1), textured with `image`.
+Mesh BuildScreenQuad(const std::string& name, const std::string& image);
