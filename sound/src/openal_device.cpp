@@ -16,9 +16,9 @@ constexpr int kMaxEffectVoices = 64;
 
 // OpenAL's frame is right-handed with -Z ahead; the game's is left-handed
 // with +Z ahead. Flipping Z keeps left on the left.
-void SetPosition(ALuint source, SoundPosition at)
+SoundPosition ToOpenALFrame(SoundPosition at)
 {
-    alSource3f(source, AL_POSITION, at.x, at.y, -at.z);
+    return SoundPosition{at.x, at.y, -at.z};
 }
 
 class OpenALDevice final : public AudioDevice {
@@ -60,13 +60,18 @@ public:
         if (source == 0)
             return false;
         alSourcei(source, AL_BUFFER, static_cast<ALint>(m_Clips[clip]));
-        SetPosition(source, at);
+        const SoundPosition place = ToOpenALFrame(at);
+        alSource3f(source, AL_POSITION, place.x, place.y, place.z);
         alSourcef(source, AL_GAIN, gain);
         alSourcePlay(source);
         return true;
     }
 
-    void SetListenerPosition(SoundPosition at) override { alListener3f(AL_POSITION, at.x, at.y, -at.z); }
+    void SetListenerPosition(SoundPosition at) override
+    {
+        const SoundPosition place = ToOpenALFrame(at);
+        alListener3f(AL_POSITION, place.x, place.y, place.z);
+    }
 
     void SetRolloffFactor(float factor) override
     {
