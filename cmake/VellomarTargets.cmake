@@ -2,9 +2,13 @@
 include(GoogleTest)
 enable_testing()
 
-if(NOT VELLOMAR_FUZZ)
-  find_package(GTest REQUIRED)
-  find_package(benchmark REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+# The fuzz build still declares every test and benchmark program (so folders
+# may set properties on them) but leaves them out of its build.
+if(VELLOMAR_FUZZ)
+  set(VELLOMAR_EXCLUDE EXCLUDE_FROM_ALL)
 endif()
 
 add_custom_target(fuzzers)
@@ -14,15 +18,15 @@ add_custom_target(fuzzers)
 # Tests run headless: SDL draws offscreen, OpenAL plays into nothing, and
 # SDL leaves SIGTERM alone so a hung test can be killed by ctest's timeout.
 function(vellomar_test name)
-  if(VELLOMAR_FUZZ)
-    return()
-  endif()
   cmake_parse_arguments(T "" "WORKING_DIRECTORY" "SOURCES;LIBS" ${ARGN})
   if(NOT T_WORKING_DIRECTORY)
     set(T_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   endif()
-  add_executable(${name} ${T_SOURCES})
+  add_executable(${name} ${VELLOMAR_EXCLUDE} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  if(VELLOMAR_FUZZ)
+    return()
+  endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${T_WORKING_DIRECTORY}
     DISCOVERY_TIMEOUT 60
@@ -34,11 +38,8 @@ endfunction()
 # vellomar_benchmark(NAME SOURCES ... LIBS ...)
 # Google Benchmark program; not part of the test run (scripts/bench.sh runs them).
 function(vellomar_benchmark name)
-  if(VELLOMAR_FUZZ)
-    return()
-  endif()
   cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${B_SOURCES})
+  add_executable(${name} ${VELLOMAR_EXCLUDE} ${B_SOURCES})
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
 
