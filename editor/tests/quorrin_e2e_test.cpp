@@ -1,0 +1,294 @@
+// Runs the real Quorrin program headless (SDL's offscreen driver) on
+// scripted input that travels through SDL's event queue, the event pump and
+// the input manager, then checks what it saved, drew and wrote.
+// Each run works in a fresh folder whose data/ links to the repository's
+// data folders except gob/, which is a real folder, so a save never touches
+// the committed track.
+#define STB_IMAGE_IMPLEMENTATION
+#include "stb_image.h"
+
+#include "track/race_track.h"
+#include "tube/triangle_dump.h"
+#include "tube/tube_mesh.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using ns_Geometry::Point3D;
+
+namespace {
+
+std::string ReadAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A working folder for one run of the editor.
+struct EditorRun {
+    fs::path folder;
+    int exitCode = -1;
+    std::string errors; // the program's stderr
+
+    explicit EditorRun(const std::string& name)
+    {
+        folder = fs::temp_directory_path() / ("quorrin_e2e_" + name);
+        fs::remove_all(folder);
+        fs::create_directories(folder / "data" / "gob");
+        const fs::path data = VELLOMAR_DATA_DIR;
+        for (const auto& entry : fs::directory_iterator(data))
+            if (entry.path().filename() != "gob")
+                fs::create_directory_symlink(entry.path(), folder / "data" / entry.path().filename());
+    }
+    ~EditorRun() { fs::remove_all(folder); }
+
+    fs::path TrackFile() const { return folder / "data" / "gob" / "race00.trk"; }
+
+    void Run(const std::string& script)
+    {
+        std::ofstream(folder / "script.txt") << script;
+        // Headless whatever the caller's environment: no window, no sound
+        // card, and SIGTERM left to timeout.
+        const std::string command = "cd '" + folder.string() +
+                                    "' && SDL_VIDEODRIVER=offscreen SDL_NO_SIGNAL_HANDLERS=1 ALSOFT_DRIVERS=null"
+                                    " timeout -k 10 120 '" QUORRIN_PATH "' --script script.txt > out.txt 2> err.txt";
+        const int status = std::system(command.c_str());
+        exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        errors = ReadAll(folder / "err.txt");
+    }
+};
+
+struct Image {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgba;
+
+    bool Load(const fs::path& path)
+    {
+        int channels = 0;
+        std::unique_ptr<unsigned char, void (*)(void*)> pixels(
+            stbi_load(path.string().c_str(), &width, &height, &channels, 4), stbi_image_free);
+        if (!pixels)
+            return false;
+        rgba.assign(pixels.get(), pixels.get() + width * height * 4);
+        return true;
+    }
+    const unsigned char* At(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
+};
+
+// The loop clicked in add mode, in world units (pixels from the screen
+// centre, y up), and the drag that moves point 3.
+const std::vector<Point3D> kClicks = {{0, -250},   {250, -250}, {400, -150}, {400, 150}, {250, 250},
+                                      {-250, 250}, {-400, 150}, {-400, -150}, {-250, -250}};
+const Point3D kDraggedTo(450, 200);
+
+// Mouse counts that move the cursor by this many world units (the cursor
+// moves half a unit per count; screen y runs down).
+std::string Move(double dx, double dy)
+{
+    std::ostringstream line;
+    line << "move " << 2 * dx << " " << -2 * dy << "\n";
+    return line.str();
+}
+
+std::string MainScript()
+{
+    std::string script = "wait 2\n";
+    Point3D cursor(0, 0);
+    for (const Point3D& p : kClicks) {
+        script += Move(p.x - cursor.x, p.y - cursor.y) + "click\n";
+        cursor = p;
+    }
+    script += "wait 1\nscreenshot overlay.png\n";
+    // Move mode: the pick position lies 8 units right of and above the cursor.
+    script += "press F2\n";
+    script += Move(kClicks[3].x - 8 - cursor.x, kClicks[3].y - 8 - cursor.y);
+    script += "button down\nwait 1\n";
+    script += Move(kDraggedTo.x - kClicks[3].x, kDraggedTo.y - kClicks[3].y);
+    script += "wait 1\nbutton up\n";
+    script += "hold Left_Ctrl\npress S\nlet Left_Ctrl\n";
+    script += "screenshot before_reload.png\n";
+    // A new track, then the saved one loaded back: the same picture again.
+    script += "press F12\nhold Left_Ctrl\npress L\nlet Left_Ctrl\n";
+    script += "screenshot after_reload.png\n";
+    // Preview: look along the track from the start, then back off along the
+    // straight before it so the checkered start lies ahead in view.
+    script += "press F10\nscreenshot fly_start.png\n";
+    script += "hold -\nwait 24\nlet -\nscreenshot fly_back.png\n";
+    script += "hold =\nwait 4\nlet =\n";
+    script += "press Escape\n";
+    return script;
+}
+
+
+void EndsCleanlyOnEscapeAfterASuccessfulSave(const EditorRun& run)
+{
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_NE(run.errors.find("nOTE: Save successful!"), std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find("ERROR: FAILED"), std::string::npos) << run.errors;
+}
+
+void SavedTrackHoldsTheClickedLoopWithTheDraggedPoint(const EditorRun& run)
+{
+    RaceTrack track;
+    std::string whyNot;
+    ASSERT_TRUE(track.Load(run.TrackFile().string(), &whyNot)) << whyNot;
+    const Spline& centre = track.CentreLine();
+    ASSERT_EQ(centre.PointCount(), static_cast<int>(kClicks.size()));
+    // The cursor keeps its position in fractions of the screen, so points
+    // land on the clicked pixels up to rounding.
+    for (int i = 0; i < centre.PointCount(); ++i) {
+        const Point3D expected = i == 3 ? kDraggedTo : kClicks[i];
+        EXPECT_NEAR((centre.ControlPoint(i) - expected).Length(), 0.0, 1e-9) << "point " << i;
+    }
+
+    // Sections resampled along the edited line: from 0 to exactly 1, at
+    // most 15 units apart, all 50 wide.
+    const DynArray<TrackSection>& sections = track.m_Sections;
+    ASSERT_GT(sections.Count(), 100);
+    EXPECT_EQ(sections[0].u, 0.0);
+    EXPECT_EQ(sections[-1].u, 1.0);
+    for (int j = 1; j < sections.Count(); ++j) {
+        EXPECT_GT(sections[j].u, sections[j - 1].u);
+        EXPECT_LE((sections[j].u - sections[j - 1].u) * centre.GetLength(), 15.0 + 1e-9);
+        EXPECT_EQ(sections[j].width, 50.0);
+    }
+
+    const std::string command = "'" TRACKINFO_PATH "' '" + run.TrackFile().string() + "' > /dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0) << "trackinfo rejects the saved track";
+}
+
+void OverlayShowsTheControlPointsWhereTheyWereClicked(const EditorRun& run)
+{
+    Image overlay;
+    ASSERT_TRUE(overlay.Load(run.folder / "overlay.png"));
+    ASSERT_EQ(overlay.width, 1024);
+    ASSERT_EQ(overlay.height, 768);
+    // Each point is a white square 5 pixels wide; the centre line crosses it.
+    for (const Point3D& p : kClicks) {
+        int white = 0;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                const unsigned char* pixel = overlay.At(512 + static_cast<int>(p.x) + dx, 384 - static_cast<int>(p.y) + dy);
+                white += pixel[0] > 200 && pixel[1] > 200 && pixel[2] > 200;
+            }
+        EXPECT_GE(white, 10) << "no control point at " << p.x << ", " << p.y;
+    }
+}
+
+void ReloadedTrackLooksExactlyLikeTheSavedOne(const EditorRun& run)
+{
+    Image before, after;
+    ASSERT_TRUE(before.Load(run.folder / "before_reload.png"));
+    ASSERT_TRUE(after.Load(run.folder / "after_reload.png"));
+    ASSERT_EQ(before.rgba.size(), after.rgba.size());
+    // All but the mode's caption at the bottom ("Move" before, "Add" after).
+    const size_t rows = before.height - 48;
+    EXPECT_TRUE(std::equal(before.rgba.begin(), before.rgba.begin() + rows * before.width * 4, after.rgba.begin()));
+}
+
+void PreviewDumpsTheFirstTubeTriangles(const EditorRun& run)
+{
+    RaceTrack track;
+    ASSERT_TRUE(track.Load(run.TrackFile().string()));
+    DynArray<uint16_t> indices;
+    AppendTubeIndices(21, track.m_Sections.Count(), indices);
+    EXPECT_EQ(ReadAll(run.folder / "ceoas.txt"), TriangleDumpText(indices));
+}
+
+void FlyThroughShowsTheTubeAllRound(const EditorRun& run)
+{
+    for (const char* shot : {"fly_start.png", "fly_back.png"}) {
+        SCOPED_TRACE(shot);
+        Image frame;
+        ASSERT_TRUE(frame.Load(run.folder / shot));
+        // The tube fills the view: hardly any pixel keeps the black clear colour.
+        int cleared = 0;
+        for (size_t i = 0; i < frame.rgba.size(); i += 4)
+            cleared += frame.rgba[i] == 0 && frame.rgba[i + 1] == 0 && frame.rgba[i + 2] == 0;
+        EXPECT_LT(cleared, frame.width * frame.height / 10);
+    }
+}
+
+// Pixels of the central half of the frame that are bright and colourless:
+// the white checks of the start (the rust tube is dark and orange).
+int WhiteChecksInTheMiddle(const Image& frame)
+{
+    int count = 0;
+    for (int y = frame.height / 4; y < frame.height * 3 / 4; ++y)
+        for (int x = frame.width / 4; x < frame.width * 3 / 4; ++x) {
+            const unsigned char* p = frame.At(x, y);
+            const int low = std::min({p[0], p[1], p[2]}), high = std::max({p[0], p[1], p[2]});
+            count += low > 150 && high - low < 40;
+        }
+    return count;
+}
+
+void CheckeredStartLiesAheadWhenApproachingIt(const EditorRun& run)
+{
+    Image atStart, approaching;
+    ASSERT_TRUE(atStart.Load(run.folder / "fly_start.png"));
+    ASSERT_TRUE(approaching.Load(run.folder / "fly_back.png"));
+    const int middle = approaching.width * approaching.height / 4;
+    // 120 units before the start the checkered first piece is a ring ahead...
+    EXPECT_GT(WhiteChecksInTheMiddle(approaching), middle / 100);
+    // ...while on the start line it is beside the camera, outside the middle.
+    EXPECT_LT(WhiteChecksInTheMiddle(atStart), middle / 1000);
+}
+
+} // namespace
+
+// One run of the editor (a few seconds of frames), checked from every side.
+TEST(Quorrin, ClickDragSaveReloadPreviewAndQuit)
+{
+    EditorRun run("main");
+    run.Run(MainScript());
+    // Keep the pictures in the build folder for people to look at.
+    std::error_code ignored; // a missing picture fails its own check below
+    for (const char* shot : {"overlay.png", "fly_start.png", "fly_back.png"})
+        fs::copy_file(run.folder / shot, fs::path(EDITOR_BINARY_DIR) / (std::string("quorrin_") + shot),
+                      fs::copy_options::overwrite_existing, ignored);
+
+    const struct {
+        const char* name;
+        void (*check)(const EditorRun&);
+    } checks[] = {
+        {"ends cleanly", EndsCleanlyOnEscapeAfterASuccessfulSave},
+        {"saved track", SavedTrackHoldsTheClickedLoopWithTheDraggedPoint},
+        {"overlay", OverlayShowsTheControlPointsWhereTheyWereClicked},
+        {"reload", ReloadedTrackLooksExactlyLikeTheSavedOne},
+        {"ceoas.txt", PreviewDumpsTheFirstTubeTriangles},
+        {"tube", FlyThroughShowsTheTubeAllRound},
+        {"checkered start", CheckeredStartLiesAheadWhenApproachingIt},
+    };
+    for (const auto& c : checks) {
+        SCOPED_TRACE(c.name);
+        c.check(run);
+    }
+}
+
+TEST(QuorrinFaults, BrokenTrackLoadsAsAnEmptyTrackAndNewTrackLeavesTheFileAlone)
+{
+    EditorRun run("broken");
+    const std::string broken = "not a track file";
+    std::ofstream(run.TrackFile(), std::ios::binary) << broken;
+    run.Run("wait 1\nhold Left_Ctrl\npress L\nlet Left_Ctrl\n"
+            "click\nmove 200 0\nclick\nmove 0 200\nclick\n" // three points on the empty track
+            "press F10\nwait 2\n"                            // a preview of them works
+            "press F12\nwait 1\nscreenshot empty.png\npress Escape\n");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_NE(run.errors.find("ERROR: FAILED: could not load the track file \"data\\gob\\race00.trk\""),
+              std::string::npos)
+        << run.errors;
+    EXPECT_EQ(ReadAll(run.TrackFile()), broken) << "only Ctrl+S may write the track file";
+    EXPECT_TRUE(fs::exists(run.folder / "empty.png"));
+}
