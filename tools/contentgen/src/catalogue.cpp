@@ -6,7 +6,7 @@
 const std::array<RacerInfo, 4>& Racers()
 {
     static const std::array<RacerInfo, 4> racers = {{
-        {"bluestreak", "Dido Rededo", {900, "TITANIUM", 45, 0.05, 0.6, 30, 60, 5.0, 2.2},
+        {"bluestreak", "Dido Rededo", {900, "TITANIUM", 40, 0.05, 0.6, 30, 60, 5.0, 2.0},
          Rgb(40, 110, 230), Rgb(235, 240, 250), Rgb(90, 200, 255)},
         {"fireforce", "Fire Force", {1250, "IRON", 62, 0.04, 0.5, 25, 50, 3.6, 2.6},
          Rgb(215, 50, 25), Rgb(255, 190, 40), Rgb(255, 140, 30)},

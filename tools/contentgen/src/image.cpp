@@ -145,26 +145,32 @@ void Image::Draw(const Image& other, int x, int y)
 
 Image Image::Glow(int radius, const Color& c) const
 {
-    // Two separable box passes over the alpha channel.
-    std::vector<float> alpha(m_Pixels.size()), pass(m_Pixels.size());
+    // Two separable box passes over the alpha channel, each a running sum so
+    // the cost does not grow with the radius.
+    auto boxPass = [radius](const std::vector<float>& in, int count, int length, size_t stride, size_t lineStride) {
+        std::vector<float> out(in.size());
+        float norm = 1.0f / (2 * radius + 1);
+        for (int line = 0; line < count; ++line) {
+            size_t base = line * lineStride;
+            auto sample = [&](int i) { return in[base + std::clamp(i, 0, length - 1) * stride]; };
+            float sum = 0;
+            for (int k = -radius; k <= radius; ++k)
+                sum += sample(k);
+            for (int i = 0; i < length; ++i) {
+                out[base + i * stride] = sum * norm;
+                sum += sample(i + radius + 1) - sample(i - radius);
+            }
+        }
+        return out;
+    };
+    std::vector<float> alpha(m_Pixels.size());
     for (size_t i = 0; i < m_Pixels.size(); ++i)
         alpha[i] = m_Pixels[i].a;
-    float norm = 1.0f / (2 * radius + 1);
-    for (int y = 0; y < m_Height; ++y)
-        for (int x = 0; x < m_Width; ++x) {
-            float sum = 0;
-            for (int k = -radius; k <= radius; ++k)
-                sum += alpha[static_cast<size_t>(y) * m_Width + std::clamp(x + k, 0, m_Width - 1)];
-            pass[static_cast<size_t>(y) * m_Width + x] = sum * norm;
-        }
+    std::vector<float> rows = boxPass(alpha, m_Height, m_Width, 1, m_Width);
+    std::vector<float> both = boxPass(rows, m_Width, m_Height, m_Width, 1);
     Image out(m_Width, m_Height);
-    for (int y = 0; y < m_Height; ++y)
-        for (int x = 0; x < m_Width; ++x) {
-            float sum = 0;
-            for (int k = -radius; k <= radius; ++k)
-                sum += pass[static_cast<size_t>(std::clamp(y + k, 0, m_Height - 1)) * m_Width + x];
-            out.At(x, y) = c.WithAlpha(Clamp01(sum * norm * c.a));
-        }
+    for (size_t i = 0; i < m_Pixels.size(); ++i)
+        out.m_Pixels[i] = c.WithAlpha(Clamp01(both[i] * c.a));
     return out;
 }
 

@@ -1,0 +1,296 @@
+// Walks the committed data tree the way the game and the editor read it:
+// every configuration, object, definition, particle, model and play-list
+// file parses with its fixed layout, and every file it names exists.
+#include "data_tree.h"
+
+#include "core/file_path.h"
+
+#include <assimp/Importer.hpp>
+#include <assimp/postprocess.h>
+#include <assimp/scene.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <set>
+
+namespace {
+
+const std::set<std::string> kEffects = {"data\\shaders\\default.fx", "data\\shaders\\lighting.fx",
+                                         "data\\shaders\\lighting_tube.fx", "data\\shaders\\particle.fx"};
+
+// A file opened the way the game opens it, closed on scope exit.
+struct File {
+    explicit File(const std::string& dataName) : handle(std::fopen(NativePath(dataName).c_str(), "r")) {}
+    ~File()
+    {
+        if (handle)
+            std::fclose(handle);
+    }
+    FILE* handle;
+};
+
+// Checks an object file and everything it names; returns its kind.
+std::string CheckObjectFile(const std::string& gob)
+{
+    std::vector<std::string> words = Words(ReadText(gob));
+    EXPECT_GE(words.size(), 4u) << gob;
+    if (words.size() < 4)
+        return {};
+    const std::string &kind = words[0], &resource = words[1], &effect = words[2], &technique = words[3];
+    EXPECT_TRUE(kind == "MODEL" || kind == "SPRITE") << gob;
+    std::string file = kind == "SPRITE" ? "data\\images\\" + resource : resource;
+    EXPECT_TRUE(DataFileExists(file)) << gob << " names missing " << file;
+    EXPECT_TRUE(kEffects.count(effect)) << gob << " names unknown effect " << effect;
+    EXPECT_TRUE(DataFileExists(effect)) << gob << " names missing effect " << effect;
+    EXPECT_LE(technique.size(), 27u) << gob;
+    EXPECT_NE(ReadText(effect).find("technique " + technique), std::string::npos)
+        << gob << ": " << effect << " has no technique " << technique;
+    return kind;
+}
+
+// The value after the first '=' of a .goa line, as the reader takes it.
+std::string After(const std::string& line) { return line.substr(line.find('=') + 1); }
+
+} // namespace
+
+TEST(ReferenceWalk, EveryFileTheProgramsNameExists)
+{
+    const char* named[] = {
+        "data\\cfg\\stconfig.cfg", "data\\cfg\\app.asm", "data\\cfg\\menucfg.cfg", "data\\gob\\race00.trk",
+        "data/ps/explode.psys", "data\\images\\medrust3.bmp", "data\\images\\checkers.bmp", "data\\images\\cursor.tga",
+        "data\\images\\menubg.bmp", "data\\objects\\light.gob", "data\\objects\\torus.gob",
+        "data\\objects\\hudspeed.gob", "data\\objects\\hudhealth.gob", "data\\objects\\hudsneedle.gob",
+        "data\\objects\\hudhneedle.gob", "data\\objects\\hudfirst.gob", "data\\objects\\hudsecond.gob",
+        "data\\objects\\hudthird.gob", "data\\objects\\hudfourth.gob", "data\\objects\\hudbluestreak.gob",
+        "data\\objects\\hudfireforce.gob", "data\\objects\\hudnuclearfalcon.gob",
+        "data\\objects\\hudvioletspeedster.gob", "data\\objects\\hudstat.gob", "data\\objects\\hudstatmet.gob",
+        "data\\objects\\menuhelp.gob", "data\\objects\\arrowright.gob", "data\\objects\\arrowleft.gob",
+        "data\\objects\\arrowrighthl.gob", "data\\objects\\arrowlefthl.gob", "data\\objects\\raceCompletebg.gob",
+        "data\\objects\\bluestreak.goa", "data\\objects\\fireforce.goa", "data\\objects\\nuclearfalcon.goa",
+        "data\\objects\\violetspeedster.goa", "data\\objects\\damagesphere.goa", "data\\objects\\speedsphere.goa",
+        "data\\sound\\intro.wav", "data\\sound\\engine_speed_loop.wav", "data\\sound\\engine_idle_loop.wav",
+        "data\\sound\\collide_sphere.wav", "data\\sound\\Intro - Dark Fire.mp3",
+        "data\\sound\\Race - Constellations.mp3", "data\\sound\\HighScore.mp3"};
+    for (const char* name : named)
+        EXPECT_TRUE(DataFileExists(name)) << name;
+}
+
+TEST(ReferenceWalk, ObjectFilesNameExistingResourcesEffectsAndTechniques)
+{
+    std::vector<std::string> gobs = FilesUnder("data", ".gob");
+    ASSERT_GE(gobs.size(), 30u);
+    for (const std::string& gob : gobs)
+        CheckObjectFile(gob);
+}
+
+TEST(ReferenceWalk, StartupConfigurationIsWindowed1024x768WithVolumes)
+{
+    File file("data\\cfg\\stconfig.cfg");
+    ASSERT_TRUE(file.handle);
+    int width = 0, height = 0, depth = 0, fullScreen = -1, music = -1, sound = -1;
+    ASSERT_EQ(std::fscanf(file.handle,
+                          "Graphics\n\tScreen_Width = %d\n\tScreen_Height = %d\n\tColor_Depth = %d\n\tFull_Screen_Mode = %d\n",
+                          &width, &height, &depth, &fullScreen),
+              4);
+    ASSERT_EQ(std::fscanf(file.handle, "Sound\n\tMusicVolume= %d\n", &music), 1);
+    ASSERT_EQ(std::fscanf(file.handle, "\tSoundVolume= %d\n", &sound), 1);
+    EXPECT_EQ(width, 1024);
+    EXPECT_EQ(height, 768);
+    EXPECT_EQ(depth, 32);
+    EXPECT_EQ(fullScreen, 0);
+    EXPECT_GT(music, 0);
+    EXPECT_LE(music, 100);
+    EXPECT_GT(sound, 0);
+    EXPECT_LE(sound, 100);
+}
+
+TEST(ReferenceWalk, StateConfigurationNamesTwoIntroScreens)
+{
+    File file("data\\cfg\\app.asm");
+    ASSERT_TRUE(file.handle);
+    int wait = 0, screens = 0;
+    ASSERT_EQ(std::fscanf(file.handle, "INTRO_STATE\n\tWait Time= %d\n\tNum Screens= %d\n", &wait, &screens), 2);
+    EXPECT_GT(wait, 0);
+    ASSERT_EQ(screens, 2);
+    for (int i = 0; i < screens; ++i) {
+        char screen[50] = {};
+        ASSERT_EQ(std::fscanf(file.handle, "\tScreen= %49s\n", screen), 1);
+        EXPECT_EQ(CheckObjectFile(screen), "MODEL") << screen;
+    }
+    char background[50] = {};
+    ASSERT_EQ(std::fscanf(file.handle, "MENU_STATE\n\tBackground= %49s\n", background), 1);
+    EXPECT_TRUE(DataFileExists(std::string("data\\images\\") + background)) << background;
+}
+
+TEST(ReferenceWalk, MenuConfigurationNamesBackgroundTorusAndFourRacers)
+{
+    File file("data\\cfg\\menucfg.cfg");
+    ASSERT_TRUE(file.handle);
+    char background[250] = {}, torus[250] = {};
+    int menus = 0, racers = 0, timer = 0;
+    float rotY = 0, rotX = 0, pos = 0, lowZ = 0, highZ = 0, initRot = 0, f[4], e[3];
+    ASSERT_EQ(std::fscanf(file.handle, "Background\n\tTexture= %249s\n", background), 1);
+    ASSERT_EQ(std::fscanf(file.handle, "Torus\n\tfile= %249s\n\tnumMenus= %d\n\t", torus, &menus), 2);
+    ASSERT_EQ(std::fscanf(file.handle, "rotIncY= %f\n\trotIncX= %f\n\tposInc= %f\n\t", &rotY, &rotX, &pos), 3);
+    ASSERT_EQ(std::fscanf(file.handle, "initLowZ= %f\n\thighZ= %f\n\tinitRot= %f\n", &lowZ, &highZ, &initRot), 3);
+    ASSERT_EQ(std::fscanf(file.handle,
+                          "Racer Selection\n\tRacers\n\t\tNumRacers= %d\n\t\tScaleX= %f\n\t\tScaleZ= %f\n\t\tPosX= "
+                          "%f\n\t\tPosZ= %f\n",
+                          &racers, &f[0], &f[1], &f[2], &f[3]),
+              5);
+    ASSERT_EQ(racers, 4);
+    const char* expected[] = {"bluestreak", "fireforce", "nuclearfalcon", "violetspeedster"};
+    for (int i = 0; i < racers; ++i) {
+        char racer[250] = {};
+        ASSERT_EQ(std::fscanf(file.handle, "\t\tRacer= %249s\n", racer), 1);
+        EXPECT_EQ(CheckObjectFile(racer), "MODEL") << racer;
+        EXPECT_NE(std::string(racer).find(expected[i]), std::string::npos) << "racer " << i << " is " << racer;
+    }
+    ASSERT_EQ(std::fscanf(file.handle, "Exit\n\tScaleX= %f\n\tScaleY= %f\n\t ScaleZ= %f\n\tTimer= %d\n", &e[0], &e[1],
+                          &e[2], &timer),
+              4);
+    CheckObjectFile(background);
+    CheckObjectFile(torus);
+    EXPECT_EQ(menus, 4);
+    EXPECT_GT(rotY, 0);
+    EXPECT_GT(rotX, 0);
+    EXPECT_GT(pos, 0);
+    EXPECT_LT(lowZ, highZ);
+}
+
+TEST(ReferenceWalk, DefinitionFilesNameModelsTrailsAndHandling)
+{
+    struct Expectation {
+        const char* file;
+        bool racer;
+    };
+    const Expectation files[] = {{"bluestreak.goa", true},     {"fireforce.goa", true},
+                                 {"nuclearfalcon.goa", true},  {"violetspeedster.goa", true},
+                                 {"damagesphere.goa", false},  {"speedsphere.goa", false}};
+    const std::set<std::string> materials = {"IRON", "ADAMANTIUM", "MITHRIL", "TITANIUM", "CONCRETE"};
+    for (const Expectation& e : files) {
+        std::string name = std::string("data\\objects\\") + e.file;
+        std::string text = ReadText(name);
+        ASSERT_FALSE(text.empty()) << name;
+        std::map<std::string, std::string> values;
+        std::string section;
+        size_t start = 0;
+        // Lines as the reader splits them; openers and closers match whole lines.
+        for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+            std::string line = text.substr(start, end - start);
+            if (line == "<graphics>" || line == "<physics>" || line == "<ai>")
+                section = line;
+            else if (line.starts_with("</"))
+                section.clear();
+            else if (!section.empty() && line.find('=') != std::string::npos)
+                values[line.substr(0, line.find('='))] = After(line);
+        }
+        ASSERT_TRUE(values.count("FileLocation")) << name;
+        std::string location = values["FileLocation"];
+        ASSERT_GE(location.size(), 2u);
+        EXPECT_EQ(CheckObjectFile(location.substr(1, location.size() - 2)), "MODEL") << name;
+        EXPECT_EQ(values["BoundingVolume"], "SPHERE") << name;
+        EXPECT_TRUE(materials.count(values["Material"])) << name << ": " << values["Material"];
+        EXPECT_GT(std::atof(values["Mass"].c_str()), 0) << name;
+        if (!e.racer)
+            continue;
+        std::string trail = values["ParticleFile"];
+        ASSERT_GE(trail.size(), 2u) << name;
+        EXPECT_TRUE(DataFileExists(trail.substr(1, trail.size() - 2))) << name << " names missing " << trail;
+        for (const char* key : {"RearAcceleration", "BrakeAcceleration", "StrafeAcceleration", "DragCoefficient",
+                                "SideAcceleration", "DeltaTurnAngle", "MaxTurnAngle"})
+            EXPECT_GT(std::atof(values[key].c_str()), 0) << name << " " << key;
+    }
+}
+
+// The particle loader's formats, in order; a line that does not fit stops it.
+TEST(ReferenceWalk, ParticleFilesReadCompletelyAndNameExistingSprites)
+{
+    std::vector<std::string> files = FilesUnder("data/ps", ".psys");
+    ASSERT_EQ(files.size(), 5u); // the explosion and four trails
+    for (const std::string& name : files) {
+        File file(name);
+        ASSERT_TRUE(file.handle) << name;
+        int count = 0, max = 0, moving = 0;
+        float f[20] = {};
+        char texture[250] = {};
+        int read = std::fscanf(file.handle,
+                               "Starting Particles   : %d\nMax Particles        : %d\nParticles Per Second : %f\n"
+                               "Lifespan             : %f\nDirection Randomness : %f\nMOVING?              : %d\n"
+                               "Texture              : %249s\n\n",
+                               &count, &max, &f[0], &f[1], &f[2], &moving, texture);
+        ASSERT_EQ(read, 7) << name;
+        read = std::fscanf(file.handle,
+                           "Gravity Start        : %f\nGravity Variation    : %f\nGravity End          : %f\n\n"
+                           "Size Start           : %f\nSize Variation       : %f\nSize End             : %f\n\n"
+                           "Alpha Start          : %f\nAlpha Variation      : %f\nAlpha End            : %f\n\n",
+                           &f[3], &f[4], &f[5], &f[6], &f[7], &f[8], &f[9], &f[10], &f[11]);
+        ASSERT_EQ(read, 9) << name;
+        float color[9] = {};
+        read = std::fscanf(file.handle,
+                           "Color Start          : %f,%f,%f\nColor Variation      : %f,%f,%f\n"
+                           "Color End            : %f,%f,%f\n\n",
+                           &color[0], &color[1], &color[2], &color[3], &color[4], &color[5], &color[6], &color[7],
+                           &color[8]);
+        ASSERT_EQ(read, 9) << name;
+        read = std::fscanf(file.handle,
+                           "Speed                : %f\nSpeed Variation      : %f\n\nLife                 : %f\n"
+                           "Life Variation       : %f\n",
+                           &f[12], &f[13], &f[14], &f[15]);
+        ASSERT_EQ(read, 4) << name;
+        EXPECT_LE(max, 10000) << name;
+        EXPECT_GT(f[14] - f[15], 0) << name << ": a particle's life must stay positive";
+        EXPECT_TRUE(DataFileExists(std::string("data\\images\\") + texture)) << name << " names missing " << texture;
+        if (name.ends_with("explode.psys")) {
+            EXPECT_GT(count, 0) << "an explosion starts with a burst";
+            EXPECT_GT(f[1], 0) << "an explosion stops emitting";
+        } else {
+            EXPECT_LT(f[1], 0) << name << ": a trail emits for ever";
+        }
+    }
+}
+
+TEST(ReferenceWalk, ModelsLoadAndTheirTexturesExist)
+{
+    std::vector<std::string> models = FilesUnder("data/models", ".x");
+    ASSERT_GE(models.size(), 10u);
+    for (const std::string& name : models) {
+        Assimp::Importer importer;
+        const aiScene* scene = importer.ReadFile(
+            name, aiProcess_Triangulate | aiProcess_ConvertToLeftHanded | aiProcess_PreTransformVertices);
+        ASSERT_TRUE(scene) << name << ": " << importer.GetErrorString();
+        ASSERT_GT(scene->mNumMeshes, 0u) << name;
+        for (unsigned m = 0; m < scene->mNumMeshes; ++m)
+            EXPECT_LE(scene->mMeshes[m]->mNumVertices, 65535u) << name;
+        for (unsigned m = 0; m < scene->mNumMaterials; ++m) {
+            aiString texture;
+            if (scene->mMaterials[m]->GetTexture(aiTextureType_DIFFUSE, 0, &texture) != AI_SUCCESS)
+                continue;
+            EXPECT_TRUE(DataFileExists(std::string("data\\images\\") + texture.C_Str()))
+                << name << " names missing texture " << texture.C_Str();
+        }
+    }
+}
+
+TEST(ReferenceWalk, PlaylistNamesExistingMusicWithHeaderAndInfoLines)
+{
+    std::vector<std::string> lists = FilesUnder("data/sound", ".m3u");
+    ASSERT_FALSE(lists.empty());
+    for (const std::string& name : lists) {
+        std::string text = ReadText(name);
+        ASSERT_TRUE(text.starts_with("#EXTM3U\n")) << name;
+        ASSERT_TRUE(text.ends_with("\n")) << name << ": the last file name needs its line end";
+        std::vector<std::string> lines;
+        for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+            lines.push_back(text.substr(start, end - start));
+        ASSERT_EQ(lines.size() % 2, 1u) << name;
+        for (size_t i = 1; i + 1 < lines.size(); i += 2) {
+            ASSERT_TRUE(lines[i].starts_with("#EXTINF:")) << lines[i];
+            EXPECT_NE(lines[i].rfind(','), std::string::npos) << lines[i];
+            EXPECT_GE(std::atoi(lines[i].c_str() + 8), 60) << lines[i];
+            EXPECT_TRUE(DataFileExists("data\\sound\\" + lines[i + 1])) << lines[i + 1];
+        }
+    }
+}
