@@ -8,22 +8,28 @@ namespace {
 
 constexpr size_t kTextureMaxChars = 255;
 
-// One "Label : %f" line.
+// One "Label : %f" line. The white space before the label stands for the
+// line ends the file's formats end with.
+bool ReadLabel(TextScanner& scan, const char* label)
+{
+    return scan.Literal(" ") && scan.Literal(label) && scan.Literal(" : ");
+}
+
 bool ReadFloat(TextScanner& scan, const char* label, float& out)
 {
-    return scan.Literal(label) && scan.Literal(" : ") && scan.Float(out);
+    return ReadLabel(scan, label) && scan.Float(out);
 }
 
 bool ReadInt(TextScanner& scan, const char* label, int& out)
 {
-    return scan.Literal(label) && scan.Literal(" : ") && scan.Int(out);
+    return ReadLabel(scan, label) && scan.Int(out);
 }
 
 // "Label : %f,%f,%f": only r, g, b are read; alpha keeps its value.
 bool ReadColour(TextScanner& scan, const char* label, float colour[4])
 {
     float rgb[3];
-    if (!(scan.Literal(label) && scan.Literal(" : ") && scan.Float(rgb[0]) && scan.Literal(",") &&
+    if (!(ReadLabel(scan, label) && scan.Float(rgb[0]) && scan.Literal(",") &&
           scan.Float(rgb[1]) && scan.Literal(",") && scan.Float(rgb[2])))
         return false;
     std::copy(rgb, rgb + 3, colour);
@@ -54,7 +60,7 @@ void ParseParticleFile(const std::string& text, GrParticleSystem& s)
         return;
     s.moving = number != 0;
     std::string texture;
-    if (!(scan.Literal("Texture : ") && scan.Word(texture, kTextureMaxChars)))
+    if (!(ReadLabel(scan, "Texture") && scan.Word(texture, kTextureMaxChars)))
         return;
     s.texture = texture;
     if (!ReadFloat(scan, "Gravity Start", s.gravityStart) || !ReadFloat(scan, "Gravity Variation", s.gravityVariation) ||

@@ -1,0 +1,125 @@
+// One race-like frame at 800x600 on the software renderer: a lit mesh of
+// 12,000 triangles, 100 lines of text and 10,000 live particles. The frame
+// steps are run as GrRenderFrame runs them, without presenting (presenting
+// waits for the 60 Hz frame limiter), and glFinish makes the GPU work count.
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "camera_list.h"
+#include "device.h"
+#include "graphics/gr.h"
+#include "platform/message_box.h"
+#include "scene_draw.h"
+#include "text_queue.h"
+
+namespace {
+
+constexpr int kGridSide = 78; // 2 * 77 * 77 = 11,858 triangles
+constexpr int kTriangles = 12000;
+
+// A gently waved sheet of kTriangles triangles facing the camera.
+GrObject* MakeMesh()
+{
+    std::vector<CustomVertexXYZCUV> vertices;
+    std::vector<uint16_t> indices;
+    const int side = kGridSide + 1;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            CustomVertexXYZCUV v;
+            v.x = (x - side / 2.0f) * 0.1f;
+            v.y = (y - side / 2.0f) * 0.1f;
+            v.z = 0.2f * std::sin(x * 0.3f) * std::cos(y * 0.3f);
+            v.u = x / float(side);
+            v.v = y / float(side);
+            vertices.push_back(v);
+        }
+    for (int y = 0; y + 1 < side && indices.size() < 3u * kTriangles; ++y)
+        for (int x = 0; x + 1 < side && indices.size() < 3u * kTriangles; ++x) {
+            const uint16_t a = uint16_t(y * side + x), b = uint16_t(a + side), c = uint16_t(a + 1), d = uint16_t(b + 1);
+            indices.insert(indices.end(), {a, b, c, c, b, d});
+        }
+    return GrCreateObjectFromVertices(vertices.data(), int(vertices.size()), indices.data(), int(indices.size()), 1);
+}
+
+void WriteParticleFile(const char* path)
+{
+    std::ofstream(path) << "Starting Particles   : 9999\nMax Particles        : 10000\nParticles Per Second : 100\n"
+                           "Lifespan             : -1\nDirection Randomness : 3.14\nMOVING?              : 0\n"
+                           "Texture              : spark.tga\n\n"
+                           "Gravity Start        : 0\nGravity Variation    : 0\nGravity End          : 1\n\n"
+                           "Size Start           : 0.1\nSize Variation       : 0.05\nSize End             : 0.05\n\n"
+                           "Alpha Start          : 1\nAlpha Variation      : 0\nAlpha End            : 0.5\n\n"
+                           "Color Start          : 1,0.5,0.1\nColor Variation      : 0,0,0\nColor End            : 1,0,0\n\n"
+                           "Speed                : 0.5\nSpeed Variation      : 0.2\n\n"
+                           "Life                 : 1000\nLife Variation       : 0\n";
+}
+
+void WriteSpark(const char* path)
+{
+    std::string tga(18, '\0');
+    tga[2] = 2;
+    tga[12] = 8;
+    tga[14] = 8;
+    tga[16] = 32;
+    tga[17] = 0x28;
+    for (int i = 0; i < 64; ++i)
+        tga += std::string{'\x40', '\x80', '\xff', '\xff'};
+    std::ofstream(path, std::ios::binary) << tga;
+}
+
+void BM_SceneFrame800x600(benchmark::State& state)
+{
+    namespace fs = std::filesystem;
+    SetMessageBoxesHeadless(true);
+    const fs::path previous = fs::current_path();
+    std::string folder = (fs::temp_directory_path() / "vellomar-bench-XXXXXX").string();
+    fs::current_path(mkdtemp(folder.data()));
+    const char* source = std::getenv("VELLOMAR_SOURCE_DIR");
+    fs::create_directories("data/images");
+    fs::create_directory_symlink((source ? fs::path(source) : previous.parent_path()) / "data" / "shaders",
+                                 "data/shaders");
+    WriteSpark("data/images/spark.tga");
+    WriteParticleFile("burst.psys");
+
+    if (GrInitialize("benchmark", 800, 600, 32, false) != 0) {
+        state.SkipWithError("no OpenGL 3.3 device");
+        return;
+    }
+    GrSetTextureRoot("data\\images\\");
+    GrAddCamera(0, 0, -6, 0, 0, 0, 0, 1, 0);
+    GrSetCurrentCamera(0);
+    MakeMesh();
+    GrSetGroupShader("data\\shaders\\lighting.fx", "TPerPixelLighting", 1);
+    const GrLightColor colours[6] = {{255, 25, 25, 25}, {}, {}, {}, {}, {}};
+    const float lightPosition[3] = {1, 1, -3};
+    GrAddLight(lightPosition, 20, colours, 50);
+    const int font = GrCreateFont("Ariel", 12);
+    GrCreateParticleSystem("burst.psys");
+
+    for (auto _ : state) {
+        for (int line = 0; line < 100; ++line)
+            GrDrawText(font, 10, 5 * line, "Lap %d of %d  time %02d:%02d", line, 99, line, line);
+        CameraComputeViewMatrix();
+        DeviceBeginFrame();
+        GrDrawObjectGroups(0);
+        TextQueueDrawAndClear();
+        GrUpdateAndDrawParticleSystems();
+        glFinish();
+    }
+    state.counters["particles"] = GrParticleCount();
+    state.counters["triangles"] = kTriangles;
+    GrShutdown();
+    fs::current_path(previous);
+    fs::remove_all(folder);
+}
+
+} // namespace
+
+BENCHMARK(BM_SceneFrame800x600)->Unit(benchmark::kMillisecond)->MinTime(2.0);

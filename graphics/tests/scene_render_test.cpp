@@ -1,0 +1,205 @@
+// Objects, sprites, .x models and particles drawn on headless OpenGL and
+// checked in the read-back pixels.
+#include "gl_fixture.h"
+#include "scene_fixture.h"
+
+namespace {
+
+constexpr Rgba kBlue{0, 0, 255, 255};
+
+bool IsBackground(Rgba c) { return c == kBlue; }
+
+// A camera 5 units in front of the origin, looking along +z.
+void LookAtOriginFromFront()
+{
+    GrClearCameras();
+    GrSetCurrentCamera(GrAddCamera(0, 0, -5, 0, 0, 0, 0, 1, 0));
+    GrSetPerspectiveProjection();
+}
+
+// A square of side 2 around the origin in the z = 0 plane, facing the camera.
+GrObject* FacingSquare(int group)
+{
+    CustomVertexXYZCUV v[4];
+    const float corners[4][2] = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
+    for (int i = 0; i < 4; ++i) {
+        v[i].x = corners[i][0];
+        v[i].y = corners[i][1];
+    }
+    const uint16_t faces[6] = {0, 1, 2, 2, 1, 3};
+    return GrCreateObjectFromVertices(v, 4, faces, 6, group);
+}
+
+GrLightColor Grey(uint8_t level) { return {255, level, level, level}; }
+
+} // namespace
+
+class SceneRenderTest : public GlFixture {
+protected:
+    void TearDown() override
+    {
+        EXPECT_TRUE(ShownMessages().empty()) << ShownMessages().front().text << " / " << ShownMessages().front().caption;
+        GlFixture::TearDown();
+    }
+
+    SceneFolder m_Folder; // made before the window: caps.txt lands in the temp folder
+};
+
+TEST_F(SceneRenderTest, SpriteCoversItsImageSizeAtItsScreenPosition)
+{
+    SceneFolder::WriteTga("data/images/red.tga", 24, 24, 255, 0, 0);
+    GrSetTextureRoot("data\\images\\");
+    GrObject* sprite = GrCreateSprite("red.tga", "data\\shaders\\default.fx", "TBillboard_HLSL", 2);
+    ASSERT_NE(sprite, nullptr);
+    GrSetPosition(-1, -1, 0, sprite); // bottom-left corner of the screen
+    RenderAndRead();
+    // 24 pixels of a 120-pixel-high screen, 0.75 x that in screen units wide:
+    // 24 x 24 pixels on this 4:3 screen.
+    EXPECT_EQ(CountPixels(Rgba{255, 0, 0, 255}), 24 * 24);
+    EXPECT_EQ(Pixel(0, kHeight - 1), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(Pixel(23, kHeight - 24), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(Pixel(24, kHeight - 1), kBlue);
+    EXPECT_EQ(Pixel(0, kHeight - 25), kBlue);
+
+    GrHideObject(sprite);
+    RenderAndRead();
+    EXPECT_EQ(CountPixels(kBlue), kWidth * kHeight) << "hidden objects are not drawn";
+}
+
+TEST_F(SceneRenderTest, MeshIsLitByItsLightOnlyWithinRangeAndFromTheFront)
+{
+    LookAtOriginFromFront();
+    GrObject* square = FacingSquare(1);
+    GrSetGroupShader("data\\shaders\\lighting.fx", "TPerPixelLighting", 1);
+    const GrLightColor colours[6] = {Grey(0), Grey(255), Grey(0), Grey(0), Grey(0), Grey(0)};
+    const float front[3] = {0, 0, -2};
+    const int light = GrAddLight(front, 10, colours, 1);
+    ASSERT_EQ(light, 0);
+    (void)square;
+
+    RenderAndRead();
+    const Rgba lit = Pixel(kWidth / 2, kHeight / 2);
+    EXPECT_GT(lit.r, 180) << lit << ": 0.8 of white at 2 units of a 10-unit range";
+    EXPECT_EQ(lit.r, lit.g);
+    EXPECT_LT(lit.r, 230);
+
+    const float behind[3] = {0, 0, 2};
+    GrSetLightPosition(behind, GrGetLight(light));
+    RenderAndRead();
+    EXPECT_EQ(Pixel(kWidth / 2, kHeight / 2), (Rgba{0, 0, 0, 255})) << "a light behind the face leaves it dark";
+
+    const float far[3] = {0, 0, -50};
+    GrSetLightPosition(far, GrGetLight(light));
+    RenderAndRead();
+    EXPECT_EQ(Pixel(kWidth / 2, kHeight / 2), (Rgba{0, 0, 0, 255})) << "out of range";
+}
+
+TEST_F(SceneRenderTest, TexturedXModelHasItsBoundsAndItsTextureTheRightWayUp)
+{
+    // Top half red, bottom half green.
+    std::string tga(18, '\0');
+    tga[2] = 2;
+    tga[12] = 8;
+    tga[14] = 8;
+    tga[16] = 32;
+    tga[17] = 0x28;
+    for (int i = 0; i < 64; ++i)
+        tga += i < 32 ? std::string{0, 0, '\xff', '\xff'} : std::string{0, '\xff', 0, '\xff'};
+    SceneFolder::WriteFile("data/images/halves.tga", tga);
+    SceneFolder::WriteFile("data/models/square.x",
+                           "xof 0303txt 0032\n"
+                           "Mesh Square {\n"
+                           " 4;\n -1.0;-1.0;0.0;,\n -1.0;1.0;0.0;,\n 1.0;-1.0;0.0;,\n 1.0;1.0;0.0;;\n"
+                           " 2;\n 3;0,1,2;,\n 3;2,1,3;;\n"
+                           " MeshMaterialList {\n  1;\n  2;\n  0,\n  0;;\n"
+                           "  Material {\n   1.0;1.0;1.0;1.0;;\n   8.0;\n   0.0;0.0;0.0;;\n   0.0;0.0;0.0;;\n"
+                           "   TextureFilename { \"halves.tga\"; }\n  }\n }\n"
+                           " MeshTextureCoords {\n  4;\n  0.0;1.0;,\n  0.0;0.0;,\n  1.0;1.0;,\n  1.0;0.0;;\n }\n"
+                           "}\n");
+    GrSetTextureRoot("data\\images\\");
+    LookAtOriginFromFront();
+    GrObject* model = GrCreateModel("data\\models\\square.x", "data\\shaders\\default.fx", "TUnlit_HLSL", 0);
+    ASSERT_NE(model, nullptr);
+    float origin[3], extent[3];
+    GrGetBounds(origin, extent, model);
+    EXPECT_FLOAT_EQ(origin[0], -1);
+    EXPECT_FLOAT_EQ(origin[1], -1);
+    EXPECT_FLOAT_EQ(extent[0], 1);
+    EXPECT_FLOAT_EQ(extent[1], 1);
+    EXPECT_FLOAT_EQ(extent[2], 0);
+    EXPECT_EQ(GrTextureCount(), 1);
+
+    RenderAndRead();
+    const Rgba top = Pixel(kWidth / 2, kHeight / 2 - 10);
+    const Rgba bottom = Pixel(kWidth / 2, kHeight / 2 + 10);
+    EXPECT_EQ(top, (Rgba{255, 0, 0, 255})) << "v = 0 is the image's top row";
+    EXPECT_EQ(bottom, (Rgba{0, 255, 0, 255}));
+}
+
+TEST_F(SceneRenderTest, MissingModelGivesAnObjectThatDrawsNothing)
+{
+    LookAtOriginFromFront();
+    GrObject* model = GrCreateModel("data\\models\\none.x", "data\\shaders\\default.fx", "TUnlit_HLSL", 0);
+    ASSERT_NE(model, nullptr);
+    ASSERT_TRUE(SceneFolder::HasMessage("FAILED: D3DXLoadMeshFromX(...)", "ERROR"));
+    EXPECT_TRUE(SceneFolder::HasMessage("data\\models\\none.x", "ERROR"));
+    ClearShownMessages();
+    GrCenterObjectMesh(model);
+    const double shift[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1, 1, 1, 1};
+    GrTransformGroup(shift, 0);
+    RenderAndRead();
+    EXPECT_EQ(CountPixels(kBlue), kWidth * kHeight);
+}
+
+TEST_F(SceneRenderTest, BrokenEffectsAreReportedAndDrawNothing)
+{
+    SceneFolder::WriteFile("broken.fx", "glsl V\nvoid main() { this is not glsl }\nendglsl\n"
+                                        "technique T\npass\nvertex V\nfragment V\nendpass\nendtechnique\n");
+    LookAtOriginFromFront();
+    GrObject* square = FacingSquare(0);
+    GrSetGroupShader("broken.fx", "T", 0);
+    RenderAndRead();
+    EXPECT_EQ(CountPixels(kBlue), kWidth * kHeight);
+    EXPECT_TRUE(SceneFolder::HasMessage("FAILED: D3DXCreateEffectFromFile(...)", "ERROR"));
+    EXPECT_TRUE(SceneFolder::HasMessage("broken.fx", "ERROR"));
+
+    ClearShownMessages();
+    GrSetGroupShader("data\\shaders\\default.fx", "TNoSuchTechnique", 0);
+    RenderAndRead();
+    RenderAndRead();
+    ASSERT_EQ(ShownMessages().size(), 1u) << "a missing technique is reported once";
+    EXPECT_EQ(ShownMessages()[0].caption, "TNoSuchTechnique");
+    EXPECT_LT(CountPixels(kBlue), kWidth * kHeight) << "and the first technique draws instead";
+    ClearShownMessages();
+    (void)square;
+}
+
+TEST_F(SceneRenderTest, ParticleBurstDrawsAroundItsEmitter)
+{
+    SceneFolder::WriteTga("data/images/white.tga", 4, 4, 255, 255, 255);
+    GrSetTextureRoot("data\\images\\");
+    SceneFolder::WriteFile("data/ps/burst.psys",
+                           "Starting Particles   : 200\nMax Particles        : 1000\nParticles Per Second : 0\n"
+                           "Lifespan             : 10\nDirection Randomness : 3.14\nMOVING?              : 0\n"
+                           "Texture              : white.tga\n\n"
+                           "Gravity Start        : 0\nGravity Variation    : 0\nGravity End          : 0\n\n"
+                           "Size Start           : 0.3\nSize Variation       : 0\nSize End             : 0.3\n\n"
+                           "Alpha Start          : 1\nAlpha Variation      : 0\nAlpha End            : 1\n\n"
+                           "Color Start          : 1,0.5,0\nColor Variation      : 0,0,0\nColor End            : 1,0.5,0\n\n"
+                           "Speed                : 1\nSpeed Variation      : 0\n\n"
+                           "Life                 : 5\nLife Variation       : 0\n");
+    LookAtOriginFromFront();
+    const float left[3] = {-1, 0, 0};
+    GrParticleSystem* burst = GrCreateParticleSystem("data\\ps\\burst.psys", left);
+    ASSERT_NE(burst, nullptr);
+    EXPECT_EQ(GrParticleCount(), 200);
+    RenderAndRead();
+    const int leftLit = CountPixels(0, 0, kWidth / 2, kHeight, [](Rgba c) { return !IsBackground(c); });
+    const int rightLit = CountPixels(kWidth / 2 + 10, 0, kWidth, kHeight, [](Rgba c) { return !IsBackground(c); });
+    EXPECT_GT(leftLit, 50);
+    EXPECT_EQ(rightLit, 0) << "all particles are still near the emitter on the left";
+    // The emitter: x = -1 at 5 units, tan(pi/8) = 0.414, aspect 1.0 -> ndc -0.483.
+    const Rgba centre = Pixel(41, kHeight / 2);
+    EXPECT_GT(centre.r, 200) << centre << ": additive orange over blue";
+    EXPECT_EQ(centre.b, 255);
+}
