@@ -15,12 +15,15 @@ shopt -s nullglob
 for fuzzer in build-fuzz/*/*_fuzzer build-fuzz/*/*/*_fuzzer; do
   name=$(basename "$fuzzer" _fuzzer)
   scratch=$(mktemp -d)
-  echo "fuzz: $name for ${seconds}s"
-  "$fuzzer" -max_total_time="$seconds" -print_final_stats=0 "$scratch" "fuzz/corpus/$name" 2>&1 | tail -n 3
-  status=${PIPESTATUS[0]}
-  rm -rf "$scratch"
-  if [ "$status" -ne 0 ]; then
-    echo "fuzz: $name FAILED (see the crash file above)"
+  log="$scratch/log"
+  if "$fuzzer" -max_total_time="$seconds" -print_final_stats=0 -artifact_prefix="build-fuzz/$name-" \
+       "$scratch" "fuzz/corpus/$name" > "$log" 2>&1; then
+    echo "fuzz: $name, ${seconds}s: $(grep -E '^Done [0-9]+ runs' "$log" || echo 'finished')"
+    rm -rf "$scratch"
+  else
+    tail -n 40 "$log"
+    echo "fuzz: $name FAILED; the input that broke it is in build-fuzz/$name-*"
+    rm -rf "$scratch"
     exit 1
   fi
 done

@@ -4,6 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
-scripts/fuzz.sh "${FUZZ_SECONDS:-60}"
+# CI fuzzes each target for a minute; a local run takes a quick pass.
+if [ "${CI:-}" = true ]; then fuzz_seconds=${FUZZ_SECONDS:-60}; else fuzz_seconds=${FUZZ_SECONDS:-10}; fi
+scripts/fuzz.sh "$fuzz_seconds"
 cd build
 ctest --output-on-failure -j "$(nproc)"
