@@ -27,7 +27,9 @@ public:
         m_Folder = mkdtemp(pattern.data());
         const char* source = std::getenv("VELLOMAR_SOURCE_DIR");
         fs::create_directories(m_Folder / "data" / "images");
-        fs::create_directory_symlink(fs::path(source ? source : VELLOMAR_SCENE_SOURCE_DIR) / "data" / "shaders",
+        // Without the test environment, the repository is three folders up from this header.
+        const fs::path root = source ? fs::path(source) : fs::path(__FILE__).parent_path().parent_path().parent_path();
+        fs::create_directory_symlink(root / "data" / "shaders",
                                      m_Folder / "data" / "shaders");
         fs::current_path(m_Folder);
         SetMessageBoxesHeadless(true);
