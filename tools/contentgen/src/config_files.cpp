@@ -32,7 +32,10 @@ void WriteStateConfig(OutputTree& out)
 }
 
 // Turn, tilt and depth rates are per millisecond: a quarter turn of the
-// torus takes about 0.4 s, opening an entry about half a second.
+// torus takes about 0.4 s, opening an entry about half a second. The menu's
+// camera sits at the origin looking along +z (the racer models stand at
+// z = 18), so the torus stands in front of it at positive z and comes
+// closer when an entry opens.
 void WriteMenuConfig(OutputTree& out)
 {
     std::string text = "Background\n"
@@ -43,8 +46,8 @@ void WriteMenuConfig(OutputTree& out)
                        "\trotIncY= 0.004000\n"
                        "\trotIncX= 0.003000\n"
                        "\tposInc= 0.001500\n"
-                       "\tinitLowZ= -2.750000\n"
-                       "\thighZ= -2.000000\n"
+                       "\tinitLowZ= 2.750000\n"
+                       "\thighZ= 2.000000\n"
                        "\tinitRot= 0.000000\n"
                        "Racer Selection\n"
                        "\tRacers\n"

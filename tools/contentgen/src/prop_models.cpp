@@ -114,8 +114,11 @@ Mesh BuildTorus()
 {
     Mesh mesh("torus");
     int skin = mesh.AddMaterial({"Menu", {1, 1, 1, 1}, 40, {0.7f, 0.7f, 0.7f, 1}, Rgb(40, 40, 50), "torus.png"});
-    // The seam (u = 0) lies half-way between entries 0 and 1.
-    TorusSurface(mesh, {0, 0, 0}, kTorusMajorRadius, kTorusMinorRadius, 96, 24, 0.125f, skin);
+    // Entry e faces -z (towards the menu's camera, which looks along +z) after
+    // the menu's turn of -e * pi/2 about y: it sits at angle pi + e * pi/2,
+    // u = 5/8 - (pi + e * pi/2) / 2pi = 1/8 - e/4. The seam (u = 0) lies
+    // half-way between entries 0 and 1.
+    TorusSurface(mesh, {0, 0, 0}, kTorusMajorRadius, kTorusMinorRadius, 96, 24, 0.625f, skin);
     return mesh;
 }
 

@@ -11,11 +11,12 @@ Mesh BuildDamageSphere();
 // Smooth cyan sphere with a ring round its middle, about the same size.
 Mesh BuildSpeedSphere();
 
-// The menu torus: axis +y, major radius 0.76, tube radius 0.34. Its texture
-// holds four panels; entry e of the menu faces +z when the torus is turned
-// by -e * pi/2 about y, so panel e sits at angle e * pi/2 from +z towards +x.
-inline constexpr float kTorusMajorRadius = 0.76f;
-inline constexpr float kTorusMinorRadius = 0.34f;
+// The menu torus: axis +y, major radius 0.78, tube radius 0.16 (a ring that
+// frames the view through its hole when an entry opens). Its texture
+// holds four panels; entry e of the menu faces -z (the camera, looking along
+// +z from the origin) when the torus is turned by -e * pi/2 about y.
+inline constexpr float kTorusMajorRadius = 0.78f;
+inline constexpr float kTorusMinorRadius = 0.16f;
 Mesh BuildTorus();
 
 // The editor's track lamp: a glowing orb in a ring, upright along +z (the

@@ -145,7 +145,10 @@ Image SpeedSkin()
 // (v around 0.5). The torus mesh puts menu entry e at u = 1/8 - e/4.
 Image TorusSkin(const Fonts& fonts)
 {
-    const int width = 2048, height = 512;
+    // Four panels of 512 x 384: about the shape of a quarter of the torus's
+    // outer side, so letters are not stretched.
+    const int width = 2048, height = 384;
+    const float mid = height / 2.0f, band = height * 0.15f;
     TileNoise brushed(64, 41);
     Image image(width, height);
     image.Fill([&](float x, float y) {
@@ -166,15 +169,15 @@ Image TorusSkin(const Fonts& fonts)
     for (int k = 0; k < 4; ++k) {
         float x0 = k * 512.0f, cx = x0 + 256;
         image.FillRect(x0, 0, x0 + 6, height, Rgb(15, 18, 25)); // seam between faces
-        image.FillRoundedRect(cx - 220, 186, cx + 220, 326, 24, Rgb(10, 14, 24, 235));
-        image.FillRoundedRect(cx - 214, 192, cx + 214, 320, 20, Rgb(24, 32, 52));
-        float size = std::min(100.0f, 380.0f / fonts.bold.Measure(panels[k].label, 100) * 100);
+        image.FillRoundedRect(cx - 220, mid - band, cx + 220, mid + band, 20, Rgb(10, 14, 24, 235));
+        image.FillRoundedRect(cx - 214, mid - band + 6, cx + 214, mid + band - 6, 16, Rgb(24, 32, 52));
+        float size = std::min(band * 1.35f, 380.0f / fonts.bold.Measure(panels[k].label, 100) * 100);
         Image text(width, height);
-        fonts.bold.DrawCentred(text, panels[k].label, cx, 256 + fonts.bold.CapHeight(size) / 2, size, panels[k].color);
+        fonts.bold.DrawCentred(text, panels[k].label, cx, mid + fonts.bold.CapHeight(size) / 2, size, panels[k].color);
         image.Draw(text.Glow(6, panels[k].color.WithAlpha(0.8f)), 0, 0);
         image.Draw(text, 0, 0);
-        image.Line({cx - 200, 208}, {cx + 200, 208}, 2, panels[k].color.WithAlpha(0.7f));
-        image.Line({cx - 200, 304}, {cx + 200, 304}, 2, panels[k].color.WithAlpha(0.7f));
+        image.Line({cx - 200, mid - band + 14}, {cx + 200, mid - band + 14}, 2, panels[k].color.WithAlpha(0.7f));
+        image.Line({cx - 200, mid + band - 14}, {cx + 200, mid + band - 14}, 2, panels[k].color.WithAlpha(0.7f));
     }
     return image;
 }

@@ -157,7 +157,12 @@ TEST(ReferenceWalk, MenuConfigurationNamesBackgroundTorusAndFourRacers)
     EXPECT_GT(rotY, 0);
     EXPECT_GT(rotX, 0);
     EXPECT_GT(pos, 0);
-    EXPECT_LT(lowZ, highZ);
+    // The menu camera looks along +z from the origin past the near plane at 1;
+    // the torus comes closer when an entry opens and stays before the racer
+    // models shown through it at z = 18.
+    EXPECT_GT(highZ, 1.0f);
+    EXPECT_LT(highZ, lowZ);
+    EXPECT_LT(lowZ, 18.0f);
 }
 
 TEST(ReferenceWalk, DefinitionFilesNameModelsTrailsAndHandling)
