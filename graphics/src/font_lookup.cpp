@@ -37,8 +37,17 @@ bool FindFontFile(const char* faceName, FontFile* found)
 {
     if (!faceName || !Config())
         return false;
-    const char* family = faceName;
-    bool bold = std::strstr(faceName, "Black") || std::strstr(faceName, "Bold");
+    std::string family = faceName;
+    bool bold = false;
+    // Windows names a weight inside the face name ("Arial Black"); fontconfig
+    // keeps families and weights apart ("Liberation Serif" + bold).
+    for (const char* weight : {" Bold", " Black"}) {
+        const size_t at = family.size() >= std::strlen(weight) ? family.size() - std::strlen(weight) : std::string::npos;
+        if (at != std::string::npos && strcasecmp(family.c_str() + at, weight) == 0) {
+            family.erase(at);
+            bold = true;
+        }
+    }
     for (const FaceAlias& alias : kAliases) {
         if (strcasecmp(alias.gameName, faceName) == 0) {
             family = alias.family;
@@ -47,7 +56,7 @@ bool FindFontFile(const char* faceName, FontFile* found)
     }
 
     FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 // Creates a font by face name ("Ariel", "Ariel Black", "Arial", "Courier",
-// or any face fontconfig knows; names containing "Black" or "Bold" are bold)
+// or any face fontconfig knows; a trailing " Bold" or " Black" means bold)
 // whose character cells are height pixels tall. Returns its index, or -1
 // after the message box "Failed to create font." ("ERROR") when no such
 // font file exists, the height is not positive or the device is not open.

@@ -1,0 +1,152 @@
+// The device's life: opening once, accessors, projection, caps.txt,
+// screenshots, and the clear refusal to start without a display.
+#include "gl_fixture.h"
+
+#include "graphics/gr_device.h"
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+std::string ReadFile(const char* path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+using DeviceTest = GlFixture;
+
+TEST_F(DeviceTest, AccessorsReportTheWindowUntilShutDown)
+{
+    EXPECT_EQ(GrScreenWidth(), kWidth);
+    EXPECT_EQ(GrScreenHeight(), kHeight);
+    EXPECT_NE(GrWindowHandle(), nullptr);
+    EXPECT_NE(GrInstanceHandle(), nullptr);
+    GrShutdown();
+    EXPECT_EQ(GrWindowHandle(), nullptr);
+    EXPECT_EQ(GrInstanceHandle(), nullptr);
+    EXPECT_EQ(GrRenderFrame(), 0) << "a frame without a device draws nothing and does not crash";
+    ASSERT_EQ(GrInitialize("Vellomar test", kWidth, kHeight, 32, false), 0) << "the library starts again";
+}
+
+TEST_F(DeviceTest, ASecondInitializeWithoutShutdownFails)
+{
+    ::testing::internal::CaptureStderr();
+    EXPECT_LT(GrInitialize("Vellomar again", kWidth, kHeight, 32, false), 0);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("Vellomar again: the graphics device is already open"),
+              std::string::npos);
+    EXPECT_NE(GrWindowHandle(), nullptr) << "the first device is untouched";
+    RenderAndRead();
+    EXPECT_EQ(Pixel(0, 0), (Rgba{0, 0, 255, 255}));
+}
+
+TEST_F(DeviceTest, TheStartProjectionIsTheSquarePerspective)
+{
+    const GrMatrix expected = GrMatrixPerspectiveFovLH(std::numbers::pi_v<float> / 4, 1.0f, 1.0f, 10000.0f);
+    EXPECT_EQ(0, std::memcmp(&DeviceProjection(), &expected, sizeof expected)) << "aspect 1.0 whatever the window";
+    GrSetOrthoProjection();
+    const GrMatrix ortho = GrMatrixOrthoLH(kWidth, kHeight, 0, 1);
+    EXPECT_EQ(0, std::memcmp(&DeviceProjection(), &ortho, sizeof ortho));
+    GrSetPerspectiveProjection();
+    EXPECT_EQ(0, std::memcmp(&DeviceProjection(), &expected, sizeof expected));
+}
+
+TEST_F(DeviceTest, CapsReportIsRewrittenAtEveryStartWithItsSections)
+{
+    GrShutdown();
+    { std::ofstream("caps.txt") << "stale report\n"; }
+    ASSERT_EQ(GrInitialize("Vellomar test", kWidth, kHeight, 32, false), 0);
+    const std::string report = ReadFile("caps.txt");
+    EXPECT_EQ(report.find("stale"), std::string::npos);
+    EXPECT_EQ(report.rfind("Vertex Rasterizer: ", 0), 0u);
+    // The section headers, in the order every report has.
+    size_t at = 0;
+    for (const char* header :
+         {"\nBASIC CAPABILITIES:\n", "\tGL Renderer: ", "\nPRESENTATION SWAP INTERVALS:\n\tIMMEDIATE\n",
+          "\nGUARD BANDS:\n\tLEFT  : ", "\nEXTENT ADJUSTMENT (for kernals): ", "\nCURSOR CAPABILITES:\n",
+          "\nDEVCAPS:\n", "\nPRIMITIVE MISC CAPS:\n", "\nMAX VERTEX W: ", "\nFVF CAPABILITIES:\n\tMax Texture Coordinates: ",
+          "\nVERTEX PROCESSING CAPABILITIES:\n\tDirectional lights.\n\tPositional lights.\n", "\nRASTER CAPS:\n",
+          "\nZ-COMPARISON CAPABILITIES:\n", "\tLESS or EQUAL.\n", "\nSOURCE BLENDING CAPABILITIES:\n",
+          "\nDESTINATION BLENDING CAPABILITIES:\n", "\nALPHA COMPARISON CAPABILITIES:\n",
+          "\nGOURAUD SHADING CAPABILITIES:\n", "\nMAX TEXTURE WIDTH: ", "\nMAX TEXTURE HEIGHT: ",
+          "\nMAX VOLUME TEXTURE EXTENT: ", "\nMAX TEXTURE REPEAT: ", "\nMAX TEXTURE ASPECT RATIO: ",
+          "\nMAX TEXTURE ANITROPY: ", "\nTEXTURE CAPABILTIES:\n", "\nTEXTURE FILTER CAPABILITIES:\n",
+          "\nCUBE TEXTURE FILTER CAPABILITIES:\n", "\nVOLUME TEXTURE FILTER CAPABILITIES:\n",
+          "\nTEXTURE ADDRESSING CAPABILITIES:\n", "\nVOLUME TEXTURE ADDRESSING CAPABILITIES:\n",
+          "\nTEXTURE BLENDING OPERATION CAPABILITIES:\n", "\tMODULATE 2X.\n", "\nMAX TEXTURE BLEND STAGES: ",
+          "\nMAX SIMULTANEOUS TEXTURES: ", "\nLINE DRAWING CAPABILITIES:\n", "\nSTENCIL CAPABILITIES:\n",
+          "\nMAX ACTIVE LIGHTS: ", "\nMAX USER CLIP PLANES: ", "\nMAX VERTEX BLEND MATRICES: ",
+          "\nMAX VERTEX BLEND MATRIX INDEX: ", "\nMAX POINT SIZE: ", "\nMAX PRIMITIVE COUNT: ", "\nMAX VERTEX INDEX: ",
+          "\nMAX STREAMS: ", "MAX STREAM STRIDE: ", "\nVERTEX SHADER VERSION: ", "MAX VERTEX SHADER CONSTANTS: ",
+          "MAX INSTRUCTIONS EXECUTED: ", "\nPIXEL SHADER VERSION: ", "MAX RANGE of VALUES: ",
+          "MAX INSTRUCTIONS EXECUTED: ", "\nTESSELLATION CAPABILITIES:\n", "\nMAX N-PATCH TESSELATION LEVEL: ",
+          "\nNUMBER SIMULTANEOUS RENDER TARGETS: ", "\nSTRETCH RECT FILTER CAPABILITIES:\n"}) {
+        const size_t found = report.find(header, at);
+        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << header;
+        at = found + 1;
+    }
+    int maxTexture = 0;
+    ASSERT_EQ(std::sscanf(report.c_str() + report.find("MAX TEXTURE WIDTH: "), "MAX TEXTURE WIDTH: %d", &maxTexture), 1);
+    EXPECT_GE(maxTexture, 1024) << "every OpenGL 3.3 device has at least this";
+}
+
+TEST_F(DeviceTest, ScreenshotHoldsTheLastFrameTopRowFirst)
+{
+    GrSetClearColor(0, 0, 0);
+    GrSetOrthoProjection();
+    // A white point near the top-left corner tells up from down.
+    CustomVertexXYZCUV point;
+    point.x = -kWidth / 2 + 10;
+    point.y = kHeight / 2 - 10;
+    point.color = 0xFFFFFFFF;
+    GrDrawPoints(&point, 1);
+    GrRenderFrame();
+
+    const std::string path = ::testing::TempDir() + "vellomar_screenshot.png";
+    ASSERT_TRUE(GrSaveScreenshot(path.c_str()));
+    int width = 0, height = 0, channels = 0;
+    uint8_t* image = stbi_load(path.c_str(), &width, &height, &channels, 4);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(width, kWidth);
+    EXPECT_EQ(height, kHeight);
+    auto at = [&](int x, int y) { return image[(y * width + x) * 4]; };
+    EXPECT_EQ(at(10, 10), 255) << "the point is at the top";
+    EXPECT_EQ(at(10, kHeight - 11), 0);
+    EXPECT_EQ(at(kWidth / 2, kHeight / 2), 0);
+    stbi_image_free(image);
+    std::remove(path.c_str());
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(GrSaveScreenshot("/nonexistent-folder/shot.png"));
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("/nonexistent-folder/shot.png"), std::string::npos);
+}
+
+TEST(NoDisplayTest, StartingWithoutADisplaySaysSoAndFails)
+{
+    // An empty environment: no DISPLAY, no WAYLAND_DISPLAY, no SDL_VIDEODRIVER.
+    const std::string command = std::string("env -i ") + NO_DISPLAY_PROBE + " 2>&1";
+    FILE* probe = popen(command.c_str(), "r");
+    ASSERT_NE(probe, nullptr);
+    std::string output;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, probe))
+        output += buffer;
+    const int status = pclose(probe);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 0);
+    EXPECT_EQ(output, "Vellomar: no display found (DISPLAY is not set); start it from a desktop session\n");
+}
+
+} // namespace
