@@ -1,8 +1,8 @@
 #include "editor/viewer.h"
 
-#include "input/key_codes.h"
 #include "editor/fly_through.h"
 #include "editor/track_overlay.h"
+#include "input/key_codes.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 #include "editor/viewer.h"
 
-#include "input/key_codes.h"
 #include "fake_editor_io.h"
+#include "input/key_codes.h"
 
 #include <gtest/gtest.h>
 
