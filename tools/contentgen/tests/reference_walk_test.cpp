@@ -4,6 +4,7 @@
 #include "data_tree.h"
 
 #include "core/file_path.h"
+#include "sound/playlist.h"
 
 #include <assimp/Importer.hpp>
 #include <assimp/postprocess.h>
@@ -14,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 
 namespace {
 
@@ -279,23 +281,22 @@ TEST(ReferenceWalk, ModelsLoadAndTheirTexturesExist)
     }
 }
 
-TEST(ReferenceWalk, PlaylistNamesExistingMusicWithHeaderAndInfoLines)
+TEST(ReferenceWalk, PlaylistReadsWithTheSoundManagersReaderAndNamesExistingMusic)
 {
     std::vector<std::string> lists = FilesUnder("data/sound", ".m3u");
     ASSERT_FALSE(lists.empty());
     for (const std::string& name : lists) {
         std::string text = ReadText(name);
-        ASSERT_TRUE(text.starts_with("#EXTM3U\n")) << name;
-        ASSERT_TRUE(text.ends_with("\n")) << name << ": the last file name needs its line end";
-        std::vector<std::string> lines;
-        for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-            lines.push_back(text.substr(start, end - start));
-        ASSERT_EQ(lines.size() % 2, 1u) << name;
-        for (size_t i = 1; i + 1 < lines.size(); i += 2) {
-            ASSERT_TRUE(lines[i].starts_with("#EXTINF:")) << lines[i];
-            EXPECT_NE(lines[i].rfind(','), std::string::npos) << lines[i];
-            EXPECT_GE(std::atoi(lines[i].c_str() + 8), 60) << lines[i];
-            EXPECT_TRUE(DataFileExists("data\\sound\\" + lines[i + 1])) << lines[i + 1];
+        EXPECT_TRUE(text.starts_with("#EXTM3U\n")) << name;
+        EXPECT_TRUE(text.ends_with("\n")) << name << ": the last file name needs its line end";
+        std::istringstream in(text);
+        std::vector<PlaylistEntry> entries;
+        AppendPlaylist(in, entries);
+        EXPECT_EQ(entries.size(), 3u) << name;
+        for (const PlaylistEntry& entry : entries) {
+            EXPECT_TRUE(DataFileExists("data\\sound\\" + entry.file)) << name << " names missing " << entry.file;
+            EXPECT_FALSE(entry.title.empty()) << entry.file;
+            EXPECT_GE(entry.lengthSeconds, 60) << entry.file;
         }
     }
 }
