@@ -12,6 +12,7 @@
 #include "tube/tube_mesh.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -42,7 +43,7 @@ struct EditorRun {
 
     explicit EditorRun(const std::string& name)
     {
-        folder = fs::temp_directory_path() / ("quorrin_e2e_" + name);
+        folder = fs::temp_directory_path() / ("quorrin_e2e_" + name + "_" + std::to_string(getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder / "data" / "gob");
         const fs::path data = VELLOMAR_DATA_DIR;

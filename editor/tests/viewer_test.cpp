@@ -4,6 +4,7 @@
 #include "input/key_codes.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -21,7 +22,7 @@ protected:
     void SetUp() override
     {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::temp_directory_path() / (std::string("quorrin_") + info->name());
+        folder = fs::temp_directory_path() / (std::string("quorrin_") + info->name() + "_" + std::to_string(getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder);
         trackFile = (folder / "race00.trk").string();

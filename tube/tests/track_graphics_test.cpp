@@ -14,6 +14,7 @@
 #include "tube/tube_mesh.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -38,7 +39,7 @@ protected:
     void SetUp() override
     {
         m_Home = fs::current_path();
-        m_Folder = fs::temp_directory_path() / "tube_track_graphics_test";
+        m_Folder = fs::temp_directory_path() / ("tube_track_graphics_test_" + std::to_string(getpid()));
         fs::remove_all(m_Folder);
         fs::create_directories(m_Folder);
         fs::create_directory_symlink(VELLOMAR_DATA_DIR, m_Folder / "data");

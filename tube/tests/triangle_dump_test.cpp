@@ -3,6 +3,7 @@
 #include "tube/tube_mesh.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -56,7 +57,7 @@ TEST(TriangleDump, DefaultBandStartsWithTheFirstQuad)
 
 TEST(TriangleDump, WritesTheFileAndReportsAFolderThatIsNotThere)
 {
-    const auto path = std::filesystem::temp_directory_path() / "tube_dump_test_ceoas.txt";
+    const auto path = std::filesystem::temp_directory_path() / ("tube_dump_test_ceoas_" + std::to_string(getpid()) + ".txt");
     ASSERT_TRUE(WriteTriangleDump(path.string(), Sequence(2)));
     std::ifstream in(path);
     std::stringstream read;
