@@ -192,5 +192,8 @@ bool GrSaveScreenshot(const char* path)
         std::fprintf(stderr, "Cannot save screenshot \"%s\": the graphics device is not open\n", path ? path : "");
         return false;
     }
+    // The window shows no transparency: neither does its picture.
+    for (size_t alpha = 3; alpha < pixels.size(); alpha += 4)
+        pixels[alpha] = 255;
     return WritePng(path, width, height, pixels.data());
 }

@@ -106,11 +106,12 @@ TEST_F(DeviceTest, ScreenshotHoldsTheLastFrameTopRowFirst)
 {
     GrSetClearColor(0, 0, 0);
     GrSetOrthoProjection();
-    // A white point near the top-left corner tells up from down.
+    // A white point near the top-left corner tells up from down; its alpha
+    // lands in the frame but not in the picture, which is opaque.
     CustomVertexXYZCUV point;
     point.x = -kWidth / 2 + 10;
     point.y = kHeight / 2 - 10;
-    point.color = 0xFFFFFFFF;
+    point.color = 0x80FFFFFF;
     GrDrawPoints(&point, 1);
     GrRenderFrame();
 
@@ -123,6 +124,7 @@ TEST_F(DeviceTest, ScreenshotHoldsTheLastFrameTopRowFirst)
     EXPECT_EQ(height, kHeight);
     auto at = [&](int x, int y) { return image[(y * width + x) * 4]; };
     EXPECT_EQ(at(10, 10), 255) << "the point is at the top";
+    EXPECT_EQ(image[(10 * width + 10) * 4 + 3], 255);
     EXPECT_EQ(at(10, kHeight - 11), 0);
     EXPECT_EQ(at(kWidth / 2, kHeight / 2), 0);
     stbi_image_free(image);

@@ -82,6 +82,8 @@ TEST_F(TextTest, TextAppearsInsideItsCellInItsColour)
     EXPECT_EQ(CountPixels(0, 0, kWidth, kHeight, Reddish), inside) << "nothing outside the text's cell";
     EXPECT_GT(CountPixels(Rgba{255, 0, 0, 255}), 50) << "glyph stems are drawn in the exact colour";
     EXPECT_EQ(CountPixels(20, 30, 80, 30 + 6, Reddish), 0) << "the cell's top is above the capitals";
+    EXPECT_EQ(CountPixels(0, 0, kWidth, kHeight, [](Rgba c) { return c.a != 255; }), 0)
+        << "glyph edges blend into an opaque frame";
 }
 
 TEST_F(TextTest, GrDrawTextIsWhite)
