@@ -31,18 +31,19 @@ Image RustyPanels()
     Image image(size, size);
     image.Fill([&](float x, float y) {
         float u = x / size, v = y / size;
-        float metal = 0.35f + 0.25f * fine.Fractal(u, v, 3);
-        Color base = Rgb(118, 122, 128).Scaled(metal * 1.6f);
+        // Kept bright: the tube is only lit near the track's few lights.
+        float metal = 0.55f + 0.3f * fine.Fractal(u, v, 3);
+        Color base = Rgb(150, 156, 165).Scaled(metal * 1.4f);
         float seam = std::min(SeamDistance(u, 0.125f) * size, SeamDistance(v, 0.5f) * size);
         float rustAmount = coarse.Fractal(u, v, 4) * 1.3f - 0.45f + std::exp(-seam / 10.0f) * 0.45f;
         rustAmount += (streak.At(u * 0.25f, v) - 0.5f) * 0.3f;
-        Color rust = Mix(Rgb(120, 52, 22), Rgb(190, 95, 40), fine.At(u * 2, v * 2));
-        Color c = Mix(base, rust, Clamp01(rustAmount * 1.4f));
+        Color rust = Mix(Rgb(150, 70, 30), Rgb(215, 120, 55), fine.At(u * 2, v * 2));
+        Color c = Mix(base, rust, Clamp01(rustAmount * 1.2f));
         if (seam < 2.0f)
             c = c.Scaled(0.35f + 0.3f * seam);
         float guide = SeamDistance(u, 0.5f) * size;
-        if (guide < 3.0f)
-            c = Mix(c, Rgb(255, 214, 140), Clamp01(1.0f - guide / 3.0f));
+        if (guide < 4.0f)
+            c = Mix(c, Rgb(255, 230, 170), Clamp01(1.3f - guide / 4.0f));
         float rib = SeamDistance(v, 1.0f) * size;
         if (rib < 6.0f)
             c = Mix(c, Rgb(60, 62, 68), 0.8f).Scaled(rib < 1.5f ? 0.5f : 1.0f);
