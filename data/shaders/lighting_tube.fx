@@ -21,7 +21,9 @@ layout(location = 3) in vec2 TexCoord;
 uniform mat4 World;
 uniform mat4 View;
 uniform mat4 Projection;
+uniform vec3 LightPosition;
 out vec3 vViewPosition;
+out vec3 vToLight;
 out vec3 vViewNormal;
 out vec4 vColor;
 out vec2 vTexCoord;
@@ -29,6 +31,7 @@ void main()
 {
     vec4 view = vec4(Position, 1.0) * World * View;
     vViewPosition = view.xyz;
+    vToLight = (vec4(LightPosition, 1.0) * View).xyz - view.xyz;
     vViewNormal = (vec4(Normal, 0.0) * World * View).xyz;
     vColor = Color;
     vTexCoord = TexCoord;
@@ -40,11 +43,10 @@ endglsl
 # power; the light fades linearly to nothing at its range.
 glsl PerPixelFragment
 in vec3 vViewPosition;
+in vec3 vToLight;
 in vec3 vViewNormal;
 in vec4 vColor;
 in vec2 vTexCoord;
-uniform mat4 View;
-uniform vec3 LightPosition;
 uniform vec4 LightAmbient;
 uniform vec4 LightDiffuse;
 uniform vec4 LightSpecular;
@@ -56,9 +58,8 @@ out vec4 FragColor;
 void main()
 {
     vec3 normal = normalize(vViewNormal);
-    vec3 toLight = (vec4(LightPosition, 1.0) * View).xyz - vViewPosition;
-    float distance = length(toLight);
-    vec3 l = toLight / max(distance, 1e-4);
+    float distance = length(vToLight);
+    vec3 l = vToLight / max(distance, 1e-4);
     float falloff = LightRange > 0.0 ? clamp(1.0 - distance / LightRange, 0.0, 1.0) : 0.0;
     float facing = abs(dot(normal, l));
     vec3 toEye = normalize(-vViewPosition);

@@ -1,5 +1,6 @@
 // One race-like frame at 800x600 on the software renderer: a lit mesh of
-// 12,000 triangles, 100 lines of text and 10,000 live particles. The frame
+// 12,000 triangles filling the screen, 100 lines of text and 10,000 live
+// sparks of about six pixels. The frame
 // steps are run as GrRenderFrame runs them, without presenting (presenting
 // waits for the 60 Hz frame limiter), and glFinish makes the GPU work count.
 #include <benchmark/benchmark.h>
@@ -23,6 +24,9 @@ namespace {
 
 constexpr int kGridSide = 78; // 2 * 77 * 77 = 11,858 triangles
 constexpr int kTriangles = 12000;
+
+// What a frame holds (the benchmark's argument is a sum of these).
+enum FramePart { kMesh = 1, kText = 2, kParticles = 4 };
 
 // A gently waved sheet of kTriangles triangles facing the camera.
 GrObject* MakeMesh()
@@ -54,7 +58,7 @@ void WriteParticleFile(const char* path)
                            "Lifespan             : -1\nDirection Randomness : 3.14\nMOVING?              : 0\n"
                            "Texture              : spark.tga\n\n"
                            "Gravity Start        : 0\nGravity Variation    : 0\nGravity End          : 1\n\n"
-                           "Size Start           : 0.1\nSize Variation       : 0.05\nSize End             : 0.05\n\n"
+                           "Size Start           : 0.05\nSize Variation       : 0.02\nSize End             : 0.03\n\n"
                            "Alpha Start          : 1\nAlpha Variation      : 0\nAlpha End            : 0.5\n\n"
                            "Color Start          : 1,0.5,0.1\nColor Variation      : 0,0,0\nColor End            : 1,0,0\n\n"
                            "Speed                : 0.5\nSpeed Variation      : 0.2\n\n"
@@ -95,16 +99,20 @@ void BM_SceneFrame800x600(benchmark::State& state)
     GrSetTextureRoot("data\\images\\");
     GrAddCamera(0, 0, -6, 0, 0, 0, 0, 1, 0);
     GrSetCurrentCamera(0);
-    MakeMesh();
-    GrSetGroupShader("data\\shaders\\lighting.fx", "TPerPixelLighting", 1);
-    const GrLightColor colours[6] = {{255, 25, 25, 25}, {}, {}, {}, {}, {}};
-    const float lightPosition[3] = {1, 1, -3};
-    GrAddLight(lightPosition, 20, colours, 50);
+    const int parts = static_cast<int>(state.range(0));
+    if (parts & kMesh) {
+        MakeMesh();
+        GrSetGroupShader("data\\shaders\\lighting.fx", "TPerPixelLighting", 1);
+        const GrLightColor colours[6] = {{255, 25, 25, 25}, {}, {}, {}, {}, {}};
+        const float lightPosition[3] = {1, 1, -3};
+        GrAddLight(lightPosition, 20, colours, 50);
+    }
     const int font = GrCreateFont("Ariel", 12);
-    GrCreateParticleSystem("burst.psys");
+    if (parts & kParticles)
+        GrCreateParticleSystem("burst.psys");
 
     for (auto _ : state) {
-        for (int line = 0; line < 100; ++line)
+        for (int line = 0; (parts & kText) && line < 100; ++line)
             GrDrawText(font, 10, 5 * line, "Lap %d of %d  time %02d:%02d", line, 99, line, line);
         CameraComputeViewMatrix();
         DeviceBeginFrame();
@@ -122,4 +130,12 @@ void BM_SceneFrame800x600(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_SceneFrame800x600)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// The whole frame, then each part alone.
+BENCHMARK(BM_SceneFrame800x600)
+    ->Arg(0)
+    ->Arg(kMesh | kText | kParticles)
+    ->Arg(kMesh)
+    ->Arg(kText)
+    ->Arg(kParticles)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
