@@ -50,6 +50,8 @@ struct EditorRun {
         for (const auto& entry : fs::directory_iterator(data))
             if (entry.path().filename() != "gob")
                 fs::create_directory_symlink(entry.path(), folder / "data" / entry.path().filename());
+        // A copy of the game's track to start from.
+        fs::copy_file(data / "gob" / "race00.trk", TrackFile());
     }
     ~EditorRun() { fs::remove_all(folder); }
 
@@ -103,7 +105,9 @@ std::string Move(double dx, double dy)
 
 std::string MainScript()
 {
-    std::string script = "wait 2\n";
+    // The game's own track loaded and previewed, then a new track.
+    std::string script = "wait 2\nhold Left_Ctrl\npress L\nlet Left_Ctrl\npress F10\nscreenshot loaded_preview.png\n";
+    script += "press F12\n";
     Point3D cursor(0, 0);
     for (const Point3D& p : kClicks) {
         script += Move(p.x - cursor.x, p.y - cursor.y) + "click\n";
@@ -208,7 +212,7 @@ void PreviewDumpsTheFirstTubeTriangles(const EditorRun& run)
 
 void FlyThroughShowsTheTubeAllRound(const EditorRun& run)
 {
-    for (const char* shot : {"fly_start.png", "fly_back.png"}) {
+    for (const char* shot : {"loaded_preview.png", "fly_start.png", "fly_back.png"}) {
         SCOPED_TRACE(shot);
         Image frame;
         ASSERT_TRUE(frame.Load(run.folder / shot));
@@ -255,7 +259,7 @@ TEST(Quorrin, ClickDragSaveReloadPreviewAndQuit)
     run.Run(MainScript());
     // Keep the pictures in the build folder for people to look at.
     std::error_code ignored; // a missing picture fails its own check below
-    for (const char* shot : {"overlay.png", "fly_start.png", "fly_back.png"})
+    for (const char* shot : {"loaded_preview.png", "overlay.png", "fly_start.png", "fly_back.png"})
         fs::copy_file(run.folder / shot, fs::path(EDITOR_BINARY_DIR) / (std::string("quorrin_") + shot),
                       fs::copy_options::overwrite_existing, ignored);
 
