@@ -7,6 +7,7 @@
 #include "tube/tube_mesh.h"
 
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <numbers>
 
@@ -29,13 +30,15 @@ void AddTrackLight(const Position3f& position)
     GrAddLight(xyz, kTrackLightRange, colours, kTrackLightExtra);
 }
 
-void AddLamp(const Position3f& position)
+// False when the lamp's object file cannot be loaded.
+bool AddLamp(const Position3f& position)
 {
     GrObject* lamp = GrLoadObject(kLampObject, kLampGroup);
     if (!lamp)
-        return;
+        return false;
     const float xyz[3] = {position.x, position.y, position.z};
     GrSetPositionv(xyz, lamp);
+    return true;
 }
 
 } // namespace
@@ -62,8 +65,12 @@ void BuildTrackGraphics(RaceTrack& track, bool rotate)
         rotate ? PlanGameDecorations(centre) : PlanEditorDecorations(centre, static_cast<uint32_t>(std::time(nullptr)));
     for (const Position3f& light : plan.lights)
         AddTrackLight(light);
+    int missingLamps = 0;
     for (const Position3f& lamp : plan.lamps)
-        AddLamp(lamp);
+        missingLamps += !AddLamp(lamp);
+    // The graphics library stays silent about a missing object file.
+    if (missingLamps > 0)
+        std::fprintf(stderr, "tube: cannot load the lamp \"%s\"; %d lamps left out\n", kLampObject, missingLamps);
 
     if (group < 0)
         return;

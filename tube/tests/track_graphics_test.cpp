@@ -68,6 +68,16 @@ protected:
         fs::remove_all(m_Folder);
     }
 
+    // Makes the working folder's data/ hold links to every data folder but `left`.
+    void LeaveOutDataFolder(const char* left)
+    {
+        fs::remove(m_Folder / "data");
+        fs::create_directory(m_Folder / "data");
+        for (const auto& entry : fs::directory_iterator(VELLOMAR_DATA_DIR))
+            if (entry.path().filename() != left)
+                fs::create_directory_symlink(entry.path(), m_Folder / "data" / entry.path().filename());
+    }
+
     int Pieces(int group) const
     {
         int count = 0;
@@ -191,6 +201,19 @@ TEST_F(TrackGraphics, InsideTheGameTubeTheWallFillsTheView)
     // the rust of the tube beyond.
     EXPECT_GT(checks, kWidth * kHeight / 20);
     EXPECT_GT(rust, kWidth * kHeight / 50);
+}
+
+TEST_F(TrackGraphics, MissingLampModelIsReportedOnceAndTheTubeStillBuilt)
+{
+    LeaveOutDataFolder("objects");
+    testing::internal::CaptureStderr();
+    BuildTrackGraphics(track, false);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("cannot load the lamp \"data\\objects\\light.gob\"; 33 lamps left out"), std::string::npos)
+        << errors;
+    EXPECT_EQ(errors.find("light.gob", errors.find("light.gob") + 1), std::string::npos) << "said more than once";
+    EXPECT_EQ(Pieces(1), 0);
+    EXPECT_EQ(Pieces(kFirstTubeGroup), ExpectedPieces(track));
 }
 
 TEST_F(TrackGraphics, TooManySectionsBuildNothingAndSayWhy)
