@@ -36,6 +36,12 @@ GrLightColor Grey(uint8_t level) { return {255, level, level, level}; }
 
 class SceneRenderTest : public GlFixture {
 protected:
+    void SetUp() override
+    {
+        GlFixture::SetUp();
+        GrResetScene(); // lights outlive GrShutdown
+    }
+
     void TearDown() override
     {
         EXPECT_TRUE(ShownMessages().empty()) << ShownMessages().front().text << " / " << ShownMessages().front().caption;

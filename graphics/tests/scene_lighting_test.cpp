@@ -1,0 +1,128 @@
+// Which light each object is drawn with, and what reaches its effect's
+// bindings, under the single-light and three-light rules.
+#include "gl_fixture.h"
+#include "scene_fixture.h"
+#include "scene_state.h"
+
+namespace {
+
+GrObject* FacingSquare(int group)
+{
+    CustomVertexXYZCUV v[4];
+    const float corners[4][2] = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
+    for (int i = 0; i < 4; ++i) {
+        v[i].x = corners[i][0];
+        v[i].y = corners[i][1];
+    }
+    const uint16_t faces[6] = {0, 1, 2, 2, 1, 3};
+    return GrCreateObjectFromVertices(v, 4, faces, 6, group);
+}
+
+int AddLight(float x, float y, float z, GrLightColor diffuse, float range = 20)
+{
+    const float position[3] = {x, y, z};
+    const GrLightColor colours[6] = {{255, 0, 0, 0}, diffuse, {255, 0, 0, 0}, {}, {}, {}};
+    return GrAddLight(position, range, colours, 1);
+}
+
+const GrEffect& EffectOf(const GrObject* object) { return *Scene().meshes[object->mesh]->shader->m_pEffect; }
+
+// An effect whose fifteen bindings take the three-light rule's values.
+const char* kThreeLightEffect = "parameter vec3 P1\nparameter vec3 P2\nparameter vec3 P3\n"
+                                "parameter vec4 A1\nparameter vec4 B1\nparameter vec4 C1\n"
+                                "parameter vec4 A2\nparameter vec4 B2\nparameter vec4 C2\n"
+                                "parameter vec4 A3\nparameter vec4 B3\nparameter vec4 C3\n"
+                                "parameter float R1\nparameter float R2\nparameter float R3\n"
+                                "glsl V\nlayout(location = 0) in vec3 Position;\nuniform mat4 World;\nuniform mat4 View;\n"
+                                "uniform mat4 Projection;\nvoid main() { gl_Position = GrClipToGl(vec4(Position, 1.0) * "
+                                "World * View * Projection); }\nendglsl\n"
+                                "glsl F\nout vec4 FragColor;\nvoid main() { FragColor = vec4(1.0); }\nendglsl\n"
+                                "technique T\npass\nvertex V\nfragment F\nendpass\nendtechnique\n";
+
+} // namespace
+
+class SceneLightingTest : public GlFixture {
+protected:
+    void SetUp() override
+    {
+        GlFixture::SetUp();
+        GrResetScene(); // lights outlive GrShutdown
+        GrClearCameras();
+        GrSetCurrentCamera(GrAddCamera(0, 0, -5, 0, 0, 0, 0, 1, 0));
+    }
+
+    SceneFolder m_Folder;
+};
+
+TEST_F(SceneLightingTest, NearestLightUnlessTheObjectHasOneAssigned)
+{
+    GrObject* square = FacingSquare(1);
+    GrSetGroupShader("data\\shaders\\lighting.fx", "TPerPixelLighting", 1);
+    AddLight(0, 0, -2, {255, 255, 0, 0});
+    const int far = AddLight(0, 0, -4, {255, 0, 255, 0});
+
+    RenderAndRead();
+    const Rgba nearest = Pixel(kWidth / 2, kHeight / 2);
+    EXPECT_GT(nearest.r, 150);
+    EXPECT_EQ(nearest.g, 0);
+
+    square->lights[0] = GrGetLight(far);
+    RenderAndRead();
+    const Rgba assigned = Pixel(kWidth / 2, kHeight / 2);
+    EXPECT_EQ(assigned.r, 0);
+    EXPECT_GT(assigned.g, 100) << "an assigned light wins over nearer ones";
+    EXPECT_FLOAT_EQ(EffectOf(square).bindings[0].value[2], -4);
+}
+
+TEST_F(SceneLightingTest, WithoutLightsNothingIsBound)
+{
+    GrObject* square = FacingSquare(1);
+    RenderAndRead();
+    for (const GrParamBinding& binding : EffectOf(square).bindings)
+        EXPECT_EQ(binding.floatCount, 0);
+    EXPECT_LT(CountPixels(Rgba{0, 0, 255, 255}), kWidth * kHeight) << "the square is still drawn";
+}
+
+TEST_F(SceneLightingTest, PositionsReachBindingsNineAndTenOutsideGroupZeroOfTheRace)
+{
+    GrObject* square = FacingSquare(1);
+    AddLight(0, 0, -3, {255, 255, 255, 255});
+    GrSetPosition(1, 2, 3, square);
+    GrSetPosition(4, 5, 6, square);
+    GrSetPositionParams(true, square);
+    RenderAndRead(1);
+    EXPECT_EQ(EffectOf(square).bindings[9].floatCount, 0) << "race view: group 1 gets no positions";
+    RenderAndRead(0);
+    const GrEffect& effect = EffectOf(square);
+    EXPECT_FLOAT_EQ(effect.bindings[9].value[0], 4);
+    EXPECT_FLOAT_EQ(effect.bindings[10].value[2], 3);
+    EXPECT_FLOAT_EQ(effect.bindings[8].value[0], 20) << "range";
+}
+
+TEST_F(SceneLightingTest, ThreeLightRuleBindsTheAssignedLightsInGroupZero)
+{
+    SceneFolder::WriteFile("three.fx", kThreeLightEffect);
+    SceneFolder::WriteFile("three.ann", "P1 P2 P3 A1 B1 C1 A2 B2 C2 A3 B3 C3 R1 R2 R3\n");
+    GrObject* square = FacingSquare(0);
+    GrSetGroupShader("three.fx", "T", 0);
+    // Squared distances 9, 4, 1 from the square's centre.
+    AddLight(0, 0, -3, {255, 10, 0, 0}, 11);
+    AddLight(0, 0, -2, {255, 20, 0, 0}, 12);
+    AddLight(0, 0, -1, {255, 30, 0, 0}, 13);
+    GrAssignLights(0);
+    ASSERT_EQ(square->lights[0], GrGetLight(2));
+    EXPECT_EQ(square->lights[1], GrGetLight(0)) << "each nearer light only replaces the first slot";
+    EXPECT_EQ(square->lights[2], GrGetLight(0));
+
+    RenderAndRead(1);
+    const GrEffect& effect = EffectOf(square);
+    ASSERT_EQ(effect.bindings.size(), 15u);
+    EXPECT_FLOAT_EQ(effect.bindings[0].value[2], -1);
+    EXPECT_FLOAT_EQ(effect.bindings[1].value[2], -3);
+    EXPECT_NEAR(effect.bindings[4].value[0], 30 / 255.0f, 1e-6) << "colour 2 of light 1";
+    EXPECT_NEAR(effect.bindings[7].value[0], 10 / 255.0f, 1e-6) << "colour 2 of light 2";
+    EXPECT_FLOAT_EQ(effect.bindings[12].value[0], 13);
+    EXPECT_FLOAT_EQ(effect.bindings[14].value[0], 11);
+    EXPECT_EQ(CountPixels(Rgba{255, 255, 255, 255}) > 0, true) << "and the object is drawn";
+    EXPECT_TRUE(ShownMessages().empty());
+}
