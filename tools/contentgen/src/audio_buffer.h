@@ -16,8 +16,6 @@ public:
     // Adds a sample at frame i, panned (-1 left .. 1 right). Frames past the
     // end wrap to the start when `wrap` is set (for seamless loops), else drop.
     void Add(size_t i, float value, float pan = 0, bool wrap = false);
-    float Left(size_t i) const { return m_Left[i]; }
-    float Right(size_t i) const { return m_Right[i]; }
 
     // Stereo echo: each side hears the other side's signal `seconds` later at `feedback`.
     void Echo(double seconds, float feedback, float mix);

@@ -18,8 +18,8 @@ public:
 
     // Records a failure of a writer so the program can exit non-zero.
     void Fail(const std::string& what);
+    // Whether any writer has failed so far.
     bool Failed() const { return !m_Failures.empty(); }
-    const std::vector<std::string>& Failures() const { return m_Failures; }
 
 private:
     std::string m_Root;

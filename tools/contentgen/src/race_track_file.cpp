@@ -1,10 +1,17 @@
 #include "race_track_file.h"
 
+#include "geometry/point3d.h"
 #include "geometry/vector3d.h"
 #include "track/race_track.h"
 
 #include <cstdio>
+#include <vector>
 
+namespace {
+
+// The circuit's control points, in driving order (counter-clockwise seen
+// from above): a long start straight, a sweeping bend, an S up the right
+// side, a hairpin, a middle straight back, and a long left-hand loop home.
 const std::vector<ns_Geometry::Point3D>& CircuitPoints()
 {
     static const std::vector<ns_Geometry::Point3D> points = {
@@ -19,6 +26,8 @@ const std::vector<ns_Geometry::Point3D>& CircuitPoints()
     };
     return points;
 }
+
+} // namespace
 
 void WriteRaceTrack(OutputTree& out)
 {

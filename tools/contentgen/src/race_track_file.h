@@ -4,13 +4,4 @@
 // way the editor saves it, sections resampled after every point.
 #include "output_tree.h"
 
-#include "geometry/point3d.h"
-
-#include <vector>
-
-// The circuit's control points, in driving order (counter-clockwise seen
-// from above): a long start straight, a sweeping bend, an S up the right
-// side, a hairpin, a middle straight back, and a long left-hand loop home.
-const std::vector<ns_Geometry::Point3D>& CircuitPoints();
-
 void WriteRaceTrack(OutputTree& out);
