@@ -29,4 +29,9 @@ const std::array<PickupInfo, 2>& Pickups()
 
 std::string RacerObjectFile(const RacerInfo& racer) { return std::string("data\\objects\\") + racer.stem + ".gob"; }
 
+std::string RacerShowcaseFile(const RacerInfo& racer)
+{
+    return std::string("data\\objects\\") + racer.stem + "_showcase.gob";
+}
+
 std::string RacerTrailFile(const RacerInfo& racer) { return std::string("data\\ps\\trail_") + racer.stem + ".psys"; }

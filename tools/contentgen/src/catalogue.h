@@ -49,5 +49,11 @@ const std::array<PickupInfo, 2>& Pickups(); // damage sphere, speed sphere
 
 // The object-file name of a racer's model, e.g. "data\objects\bluestreak.gob".
 std::string RacerObjectFile(const RacerInfo& racer);
+// The smaller copy the racer-selection screen spins behind the torus,
+// e.g. "data\objects\bluestreak_showcase.gob".
+std::string RacerShowcaseFile(const RacerInfo& racer);
+// How much smaller than the racing model: the menu shows it 18 units from
+// its camera, where the racing model would fill the whole view.
+inline constexpr float kShowcaseScale = 0.5f;
 // Its trail particle file, e.g. "data\ps\trail_bluestreak.psys".
 std::string RacerTrailFile(const RacerInfo& racer);

@@ -57,7 +57,7 @@ void WriteMenuConfig(OutputTree& out)
                        "\t\tPosX= 0.000000\n"
                        "\t\tPosZ= 18.000000\n";
     for (const RacerInfo& racer : Racers())
-        text += Format("\t\tRacer= %s\n", RacerObjectFile(racer).c_str());
+        text += Format("\t\tRacer= %s\n", RacerShowcaseFile(racer).c_str());
     text += "Exit\n"
             "\tScaleX= 1.000000\n"
             "\tScaleY= 1.000000\n"

@@ -51,6 +51,12 @@ void Mesh::AddFacingTriangle(Vec3 a, Vec3 b, Vec3 c, Vec3 inside, int material, 
     AddTriangle(ia, ib, ic, material);
 }
 
+void Mesh::Scale(float k)
+{
+    for (Vec3& p : m_Positions)
+        p = p * k;
+}
+
 Box Mesh::Bounds() const
 {
     Box box{{1e30f, 1e30f, 1e30f}, {-1e30f, -1e30f, -1e30f}};

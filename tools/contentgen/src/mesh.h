@@ -51,6 +51,9 @@ public:
     // UVs come from a box projection over `uvBox`.
     void AddFacingTriangle(Vec3 a, Vec3 b, Vec3 c, Vec3 inside, int material, const Box& uvBox);
 
+    // Multiplies every position by k (about the origin).
+    void Scale(float k);
+
     Box Bounds() const;
     int VertexCount() const { return static_cast<int>(m_Positions.size()); }
     int TriangleCount() const { return static_cast<int>(m_Faces.size()); }

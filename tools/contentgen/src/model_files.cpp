@@ -15,8 +15,12 @@ void WriteModel(OutputTree& out, const std::string& stem, const Mesh& mesh)
 
 void WriteModelFiles(OutputTree& out)
 {
-    for (size_t i = 0; i < Racers().size(); ++i)
-        WriteModel(out, Racers()[i].stem, BuildRacerModel(Racers()[i], static_cast<int>(i)));
+    for (size_t i = 0; i < Racers().size(); ++i) {
+        Mesh racer = BuildRacerModel(Racers()[i], static_cast<int>(i));
+        WriteModel(out, Racers()[i].stem, racer);
+        racer.Scale(kShowcaseScale);
+        WriteModel(out, std::string(Racers()[i].stem) + "_showcase", racer);
+    }
     WriteModel(out, "damagesphere", BuildDamageSphere());
     WriteModel(out, "speedsphere", BuildSpeedSphere());
     WriteModel(out, "torus", BuildTorus());

@@ -38,6 +38,7 @@ void WriteObjectFiles(OutputTree& out)
 {
     for (const RacerInfo& racer : Racers()) {
         WriteLitModel(out, racer.stem, racer.stem);
+        WriteLitModel(out, std::string(racer.stem) + "_showcase", std::string(racer.stem) + "_showcase");
         WriteSprite(out, std::string("hud") + racer.stem, std::string("hudname_") + racer.stem + ".png");
     }
     for (const PickupInfo& pickup : Pickups())

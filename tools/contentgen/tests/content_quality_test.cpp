@@ -135,6 +135,24 @@ TEST(ContentQuality, RacersHaveDifferentSilhouettesFromBehind)
         }
 }
 
+TEST(ContentQuality, ShowcaseRacersFitTheSelectionView)
+{
+    // Racer selection spins each model named in menucfg.cfg 18 units in front
+    // of a camera with a vertical field of pi/4 and aspect 1.
+    const double visible = 2 * 18 * std::tan(std::numbers::pi / 8);
+    std::vector<std::string> words = Words(ReadText("data\\cfg\\menucfg.cfg"));
+    int racers = 0;
+    for (size_t i = 0; i + 1 < words.size(); ++i) {
+        if (words[i] != "Racer=")
+            continue;
+        std::string model = Words(ReadText(words[i + 1]))[1];
+        Model showcase = LoadModel(model);
+        EXPECT_LT((showcase.max - showcase.min).Length(), 0.8 * visible) << model << " overflows the screen while it spins";
+        ++racers;
+    }
+    EXPECT_EQ(racers, 4);
+}
+
 TEST(ContentQuality, PickupsAreHittableButAvoidable)
 {
     double smallestRacer = 1e9;
