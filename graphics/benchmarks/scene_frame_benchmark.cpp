@@ -138,4 +138,6 @@ BENCHMARK(BM_SceneFrame800x600)
     ->Arg(kText)
     ->Arg(kParticles)
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime() // the renderer's worker threads count too: a measure of work that other load cannot inflate
+    ->UseRealTime()
     ->MinTime(1.0);

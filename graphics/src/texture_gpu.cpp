@@ -6,16 +6,22 @@ namespace {
 
 GLuint g_White = 0;
 
-GLuint MakeTexture(int width, int height, const unsigned char* rgba)
+GLuint MakeTexture(int width, int height, const unsigned char* rgba, bool filtered)
 {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    if (filtered) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    } else {
+        // One texel: filtering would only cost time (much of it on a software renderer).
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     return name;
@@ -25,7 +31,7 @@ GLuint WhiteTexture()
 {
     if (!g_White) {
         const unsigned char white[4] = {255, 255, 255, 255};
-        g_White = MakeTexture(1, 1, white);
+        g_White = MakeTexture(1, 1, white, false);
     }
     return g_White;
 }
@@ -35,7 +41,7 @@ GLuint GpuCopyOf(GrTexture& texture)
     if (!texture.loaded)
         return WhiteTexture();
     if (!texture.glTexture) {
-        texture.glTexture = MakeTexture(texture.width, texture.height, texture.rgba.data());
+        texture.glTexture = MakeTexture(texture.width, texture.height, texture.rgba.data(), true);
         texture.rgba.clear();
         texture.rgba.shrink_to_fit();
     }
