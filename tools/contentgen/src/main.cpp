@@ -4,25 +4,25 @@
 #include "content.h"
 
 #include <cstdio>
-#include <cstring>
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv)
 {
-    const char* root = nullptr;
     ContentOptions options;
+    std::vector<std::string> folders;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--no-audio") == 0)
+        std::string argument = argv[i];
+        if (argument == "--no-audio")
             options.audio = false;
-        else if (!root)
-            root = argv[i];
         else
-            root = nullptr, i = argc; // a second folder: show the usage below
+            folders.push_back(argument);
     }
-    if (!root) {
+    if (folders.size() != 1) {
         std::fprintf(stderr, "usage: contentgen OUTDIR [--no-audio]\n");
         return 2;
     }
-    if (!GenerateContent(root, options)) {
+    if (!GenerateContent(folders[0], options)) {
         std::fprintf(stderr, "contentgen: some files could not be made (see above)\n");
         return 1;
     }
