@@ -3,7 +3,9 @@
 // file parses with its fixed layout, and every file it names exists.
 #include "data_tree.h"
 
+#include "core/app_config.h"
 #include "core/file_path.h"
+#include "core/game_settings.h"
 #include "sound/playlist.h"
 
 #include <assimp/Importer.hpp>
@@ -87,43 +89,32 @@ TEST(ReferenceWalk, ObjectFilesNameExistingResourcesEffectsAndTechniques)
         CheckObjectFile(gob);
 }
 
+// The two start-up files through the game's own readers: values other than
+// the readers' defaults prove every line was read.
 TEST(ReferenceWalk, StartupConfigurationIsWindowed1024x768WithVolumes)
 {
-    File file("data\\cfg\\stconfig.cfg");
-    ASSERT_TRUE(file.handle);
-    int width = 0, height = 0, depth = 0, fullScreen = -1, music = -1, sound = -1;
-    ASSERT_EQ(std::fscanf(file.handle,
-                          "Graphics\n\tScreen_Width = %d\n\tScreen_Height = %d\n\tColor_Depth = %d\n\tFull_Screen_Mode = %d\n",
-                          &width, &height, &depth, &fullScreen),
-              4);
-    ASSERT_EQ(std::fscanf(file.handle, "Sound\n\tMusicVolume= %d\n", &music), 1);
-    ASSERT_EQ(std::fscanf(file.handle, "\tSoundVolume= %d\n", &sound), 1);
-    EXPECT_EQ(width, 1024);
-    EXPECT_EQ(height, 768);
-    EXPECT_EQ(depth, 32);
-    EXPECT_EQ(fullScreen, 0);
-    EXPECT_GT(music, 0);
-    EXPECT_LE(music, 100);
-    EXPECT_GT(sound, 0);
-    EXPECT_LE(sound, 100);
+    GameSettings settings = ReadGameSettings();
+    ASSERT_TRUE(settings.opened);
+    EXPECT_EQ(settings.screenWidth, 1024);
+    EXPECT_EQ(settings.screenHeight, 768);
+    EXPECT_EQ(settings.colorDepth, 32);
+    EXPECT_FALSE(settings.fullScreen);
+    EXPECT_GT(settings.musicVolume, 0);
+    EXPECT_LE(settings.musicVolume, 100);
+    EXPECT_GT(settings.soundVolume, 0);
+    EXPECT_LE(settings.soundVolume, 100);
+    EXPECT_NE(settings.soundVolume, settings.musicVolume) << "a missing SoundVolume line would copy the music volume";
 }
 
 TEST(ReferenceWalk, StateConfigurationNamesTwoIntroScreens)
 {
-    File file("data\\cfg\\app.asm");
-    ASSERT_TRUE(file.handle);
-    int wait = 0, screens = 0;
-    ASSERT_EQ(std::fscanf(file.handle, "INTRO_STATE\n\tWait Time= %d\n\tNum Screens= %d\n", &wait, &screens), 2);
-    EXPECT_GT(wait, 0);
-    ASSERT_EQ(screens, 2);
-    for (int i = 0; i < screens; ++i) {
-        char screen[50] = {};
-        ASSERT_EQ(std::fscanf(file.handle, "\tScreen= %49s\n", screen), 1);
+    AppConfig config;
+    ASSERT_TRUE(ReadAppConfig(config));
+    EXPECT_GT(config.waitTimeMs, 0);
+    ASSERT_EQ(config.screens.size(), 2u);
+    for (const std::string& screen : config.screens)
         EXPECT_EQ(CheckObjectFile(screen), "MODEL") << screen;
-    }
-    char background[50] = {};
-    ASSERT_EQ(std::fscanf(file.handle, "MENU_STATE\n\tBackground= %49s\n", background), 1);
-    EXPECT_TRUE(DataFileExists(std::string("data\\images\\") + background)) << background;
+    EXPECT_TRUE(DataFileExists("data\\images\\" + config.background)) << config.background;
 }
 
 TEST(ReferenceWalk, MenuConfigurationNamesBackgroundTorusAndFourRacers)
