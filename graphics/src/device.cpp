@@ -56,18 +56,6 @@ void ReleaseFrameTarget()
     g_Device.frameTarget = g_Device.colorBuffer = g_Device.depthBuffer = 0;
 }
 
-void SetFixedRenderStates()
-{
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
-    glDepthFunc(GL_LEQUAL);
-    // The scenes' meshes wind their visible faces clockwise.
-    glEnable(GL_CULL_FACE);
-    glFrontFace(GL_CW);
-    glCullFace(GL_BACK);
-    glDisable(GL_BLEND);
-}
-
 float Channel(uint32_t color, int shift) { return ((color >> shift) & 0xFF) / 255.0f; }
 
 int Fail(const char* title, const char* problem)
@@ -97,7 +85,7 @@ int DeviceCreate(const char* title, int width, int height, bool fullScreen)
         return Fail(title, "cannot create the frame buffer");
     g_Device.created = true;
     GrSetPerspectiveProjection();
-    SetFixedRenderStates();
+    DeviceSetFixedRenderStates();
     WriteCapsReport("caps.txt", GlWindowHasVsync());
     return 0;
 }
@@ -112,13 +100,27 @@ void DeviceDestroy()
 
 bool DeviceIsCreated() { return g_Device.created; }
 
+void DeviceSetFixedRenderStates()
+{
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
+    // The scenes' meshes wind their visible faces clockwise.
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
 const GrMatrix& DeviceProjection() { return g_Device.projection; }
 
 void DeviceBeginFrame()
 {
     glBindFramebuffer(GL_FRAMEBUFFER, g_Device.frameTarget);
     glViewport(0, 0, g_Device.width, g_Device.height);
-    SetFixedRenderStates();
+    DeviceSetFixedRenderStates();
     const uint32_t c = g_Device.clearColor;
     glClearColor(Channel(c, 16), Channel(c, 8), Channel(c, 0), Channel(c, 24));
     glClearDepth(1.0);

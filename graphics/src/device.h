@@ -23,11 +23,15 @@ bool DeviceIsCreated();
 // The current projection (Direct3D conventions, see gr_matrix.h).
 const GrMatrix& DeviceProjection();
 
-// Binds the frame target, restores the fixed render states (depth test and
-// write on, depth compare less-or-equal, clockwise faces are front faces and
-// the others culled, no blending) and clears colour to the clear colour and
-// depth to 1.0. Drawing code that changes these states need not restore them.
+// Binds the frame target, sets the fixed render states and clears colour to
+// the clear colour and depth to 1.0.
 void DeviceBeginFrame();
+
+// The fixed render states: depth test and write on, depth compare
+// less-or-equal, clockwise faces are front faces and the others culled, no
+// blending, no scissor, all colour channels written. Each drawing step that relies on them sets them again, so a
+// step that changes them need not restore them.
+void DeviceSetFixedRenderStates();
 
 // Copies the frame target to the window, presents, and waits for the frame limiter.
 void DevicePresent();

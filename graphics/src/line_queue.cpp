@@ -100,6 +100,7 @@ void LineQueueDrawAndClear()
     if (g_Batches.Empty())
         return;
     if (g_Program) {
+        DeviceSetFixedRenderStates(); // particles drawn before may have changed them
         glUseProgram(g_Program);
         glUniformMatrix4fv(g_ProjectionLocation, 1, GL_TRUE, &DeviceProjection().m[0][0]);
         glBindVertexArray(g_VertexArray);

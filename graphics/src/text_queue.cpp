@@ -138,9 +138,7 @@ void DrawQueue()
                      GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
     }
-    glDisable(GL_BLEND);
-    glEnable(GL_CULL_FACE);
-    glEnable(GL_DEPTH_TEST);
+    DeviceSetFixedRenderStates();
     glBindVertexArray(0);
     glUseProgram(0);
 }
