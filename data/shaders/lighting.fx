@@ -1,15 +1,84 @@
-# Per-pixel lighting from the one light bound to each object (editor track, models).
-parameter vec3 LightPosition
-parameter vec4 LightAmbient
-parameter vec4 LightDiffuse
-parameter vec4 LightSpecular
-parameter vec4 LightColor4
-parameter vec4 LightColor5
-parameter vec4 LightColor6
-parameter float LightExtra
-parameter float LightRange
-parameter vec3 ObjectPosition
-parameter vec3 ObjectPreviousPosition
+# Per-pixel lighting from the lights bound to each object (track, models).
+# Colour 1 is ambient, 2 diffuse, 3 specular; the extra value is the
+# specular power; a light fades linearly to nothing at its range.
+# Bindings (the .ann file) are numbered Binding0..Binding14 and read
+# according to LightRule: single light: 0 position, 1 ambient, 2 diffuse,
+# 3 specular, 7 specular power, 8 range, 9 and 10 the object's position and
+# previous position; three lights: 0-2 positions, 3-5, 6-8, 9-11 ambient,
+# diffuse and specular of each light, 12-14 their ranges.
+parameter vec4 Binding0
+parameter vec4 Binding1
+parameter vec4 Binding2
+parameter vec4 Binding3
+parameter vec4 Binding4
+parameter vec4 Binding5
+parameter vec4 Binding6
+parameter vec4 Binding7
+parameter vec4 Binding8
+parameter vec4 Binding9
+parameter vec4 Binding10
+parameter vec4 Binding11
+parameter vec4 Binding12
+parameter vec4 Binding13
+parameter vec4 Binding14
+
+# The lights of this draw, decoded from the bindings by the rule the
+# library used (LightRule: 0 none, 1 single light, 3 three lights).
+glsl Lights
+uniform int LightRule;
+uniform vec4 Binding0;
+uniform vec4 Binding1;
+uniform vec4 Binding2;
+uniform vec4 Binding3;
+uniform vec4 Binding4;
+uniform vec4 Binding5;
+uniform vec4 Binding6;
+uniform vec4 Binding7;
+uniform vec4 Binding8;
+uniform vec4 Binding9;
+uniform vec4 Binding10;
+uniform vec4 Binding11;
+uniform vec4 Binding12;
+uniform vec4 Binding13;
+uniform vec4 Binding14;
+struct Light {
+    vec3 position;
+    vec3 ambient;
+    vec3 diffuse;
+    vec3 specular;
+    float power;
+    float range;
+};
+int LightCount() { return LightRule == 3 ? 3 : (LightRule == 1 ? 1 : 0); }
+Light LightAt(int k)
+{
+    Light light;
+    if (LightRule == 1) {
+        light.position = Binding0.xyz;
+        light.ambient = Binding1.rgb;
+        light.diffuse = Binding2.rgb;
+        light.specular = Binding3.rgb;
+        light.power = Binding7.x;
+        light.range = Binding8.x;
+        return light;
+    }
+    vec4 positions[3] = vec4[3](Binding0, Binding1, Binding2);
+    vec4 colours[9] = vec4[9](Binding3, Binding4, Binding5, Binding6, Binding7, Binding8, Binding9, Binding10, Binding11);
+    float ranges[3] = float[3](Binding12.x, Binding13.x, Binding14.x);
+    light.position = positions[k].xyz;
+    light.ambient = colours[3 * k].rgb;
+    light.diffuse = colours[3 * k + 1].rgb;
+    light.specular = colours[3 * k + 2].rgb;
+    light.power = 30.0;
+    light.range = ranges[k];
+    return light;
+}
+// 1 at the light, falling linearly to 0 at its range.
+float Falloff(Light light, float distance)
+{
+    return light.range > 0.0 ? clamp(1.0 - distance / light.range, 0.0, 1.0) : 0.0;
+}
+endglsl
 
 # Lighting is done in view space, where the eye is at the origin.
 glsl PerPixelVertex
@@ -20,9 +89,7 @@ layout(location = 3) in vec2 TexCoord;
 uniform mat4 World;
 uniform mat4 View;
 uniform mat4 Projection;
-uniform vec3 LightPosition;
 out vec3 vViewPosition;
-out vec3 vToLight;
 out vec3 vViewNormal;
 out vec4 vColor;
 out vec2 vTexCoord;
@@ -30,7 +97,6 @@ void main()
 {
     vec4 view = vec4(Position, 1.0) * World * View;
     vViewPosition = view.xyz;
-    vToLight = (vec4(LightPosition, 1.0) * View).xyz - view.xyz;
     vViewNormal = (vec4(Normal, 0.0) * World * View).xyz;
     vColor = Color;
     vTexCoord = TexCoord;
@@ -38,34 +104,32 @@ void main()
 }
 endglsl
 
-# Colour 1 ambient, 2 diffuse, 3 specular; the extra value is the specular
-# power; the light fades linearly to nothing at its range.
 glsl PerPixelFragment
 in vec3 vViewPosition;
-in vec3 vToLight;
 in vec3 vViewNormal;
 in vec4 vColor;
 in vec2 vTexCoord;
-uniform vec4 LightAmbient;
-uniform vec4 LightDiffuse;
-uniform vec4 LightSpecular;
-uniform float LightExtra;
-uniform float LightRange;
+uniform mat4 View;
 uniform vec4 MaterialDiffuse;
 uniform sampler2D Texture0;
 out vec4 FragColor;
 void main()
 {
     vec3 normal = normalize(vViewNormal);
-    float distance = length(vToLight);
-    vec3 l = vToLight / max(distance, 1e-4);
-    float falloff = LightRange > 0.0 ? clamp(1.0 - distance / LightRange, 0.0, 1.0) : 0.0;
-    float facing = max(dot(normal, l), 0.0);
     vec3 toEye = normalize(-vViewPosition);
-    vec3 reflected = reflect(-l, normal);
-    float shine = facing > 0.0 ? pow(max(dot(reflected, toEye), 0.0), max(LightExtra, 1.0)) : 0.0;
     vec4 surface = texture(Texture0, vTexCoord) * MaterialDiffuse * vColor;
-    vec3 lit = surface.rgb * (LightAmbient.rgb + LightDiffuse.rgb * facing * falloff) + LightSpecular.rgb * shine * falloff;
+    vec3 lit = LightCount() == 0 ? vec3(0.0) : surface.rgb * LightAt(0).ambient;
+    for (int k = 0; k < LightCount(); ++k) {
+        Light light = LightAt(k);
+        vec3 toLight = (vec4(light.position, 1.0) * View).xyz - vViewPosition;
+        float distance = length(toLight);
+        vec3 l = toLight / max(distance, 1e-4);
+        float facing = max(dot(normal, l), 0.0);
+        vec3 reflected = reflect(-l, normal);
+        float shine = facing > 0.0 ? pow(max(dot(reflected, toEye), 0.0), max(light.power, 1.0)) : 0.0;
+        float falloff = Falloff(light, distance);
+        lit += (surface.rgb * light.diffuse * facing + light.specular * shine) * falloff;
+    }
     FragColor = vec4(lit, surface.a);
 }
 endglsl
@@ -73,6 +137,6 @@ endglsl
 technique TPerPixelLighting
   pass
     vertex PerPixelVertex
-    fragment PerPixelFragment
+    fragment Lights PerPixelFragment
   endpass
 endtechnique

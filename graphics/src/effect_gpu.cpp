@@ -1,5 +1,6 @@
 #include "effect_gpu.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "gl_program.h"
@@ -22,6 +23,7 @@ std::unique_ptr<EffectProgram> BuildPass(const EffectSource& source, const Effec
     built->materialSpecular = glGetUniformLocation(program, "MaterialSpecular");
     built->materialEmissive = glGetUniformLocation(program, "MaterialEmissive");
     built->materialPower = glGetUniformLocation(program, "MaterialPower");
+    built->lightRule = glGetUniformLocation(program, "LightRule");
     for (const EffectParameter& parameter : source.parameters)
         built->parameterLocations.push_back(parameter.instance ? -1 : glGetUniformLocation(program, parameter.name.c_str()));
     glUseProgram(program);
@@ -100,6 +102,11 @@ void SetProgramMatrices(const EffectProgram& program, const GrMatrix& world, con
     glUniformMatrix4fv(program.projection, 1, GL_TRUE, &projection.m[0][0]);
 }
 
+void SetProgramLightRule(const EffectProgram& program, LightRule rule)
+{
+    glUniform1i(program.lightRule, static_cast<int>(rule));
+}
+
 void SetProgramMaterial(const EffectProgram& program, const GrMaterial& material)
 {
     glUniform4fv(program.materialDiffuse, 1, material.diffuse);
@@ -114,20 +121,25 @@ void ApplyBindings(GrEffect& effect, const EffectProgram& program)
     for (GrParamBinding& binding : effect.bindings) {
         const EffectParameter& parameter = effect.m_pEffect->parameters[binding.parameter];
         const GLint location = program.parameterLocations[binding.parameter];
-        if (binding.floatCount == 0 || parameter.instance || location < 0)
+        if (binding.floatCount == 0 || parameter.instance)
             continue;
-        if (binding.floatCount < parameter.floats) {
+        if (binding.floatCount > parameter.floats) {
             if (!binding.reported)
                 ShowMessageBox("Cannot set float array annotation.", "ERROR");
             binding.reported = true;
             continue;
         }
+        if (location < 0)
+            continue; // declared, but this pass does not use it
+        // A shorter value sets the first components; the rest read as zero.
+        float value[16] = {};
+        std::copy(binding.value, binding.value + binding.floatCount, value);
         switch (parameter.floats) {
-        case 1: glUniform1fv(location, 1, binding.value); break;
-        case 2: glUniform2fv(location, 1, binding.value); break;
-        case 3: glUniform3fv(location, 1, binding.value); break;
-        case 4: glUniform4fv(location, 1, binding.value); break;
-        default: glUniformMatrix4fv(location, 1, GL_TRUE, binding.value); break;
+        case 1: glUniform1fv(location, 1, value); break;
+        case 2: glUniform2fv(location, 1, value); break;
+        case 3: glUniform3fv(location, 1, value); break;
+        case 4: glUniform4fv(location, 1, value); break;
+        default: glUniformMatrix4fv(location, 1, GL_TRUE, value); break;
         }
     }
 }

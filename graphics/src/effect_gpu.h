@@ -23,10 +23,16 @@ void ApplyPassStates(const EffectPass& pass);
 void SetProgramMatrices(const EffectProgram& program, const GrMatrix& world, const GrMatrix& view,
                         const GrMatrix& projection);
 
+// Which binding layout the object was drawn with, for the "LightRule"
+// uniform: no light, the single-light rule, the three-light rule.
+enum class LightRule { None = 0, Single = 1, Three = 3 };
+void SetProgramLightRule(const EffectProgram& program, LightRule rule);
+
 void SetProgramMaterial(const EffectProgram& program, const GrMaterial& material);
 
 // Uploads every binding that has a value to its uniform, in binding order.
 // Per-instance parameters are skipped (they come from the instance stream).
-// A value shorter than its parameter shows "Cannot set float array
-// annotation." ("ERROR") once for that binding and is not applied.
+// A value shorter than its parameter sets its first components (the others
+// read 0); a longer one shows "Cannot set float array annotation."
+// ("ERROR") once for that binding and is not applied.
 void ApplyBindings(GrEffect& effect, const EffectProgram& program);

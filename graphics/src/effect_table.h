@@ -18,6 +18,7 @@ struct EffectProgram {
     int world = -1, view = -1, projection = -1;
     int materialDiffuse = -1, materialAmbient = -1, materialSpecular = -1, materialEmissive = -1;
     int materialPower = -1;
+    int lightRule = -1;
     std::vector<int> parameterLocations; // per effect parameter
 };
 

@@ -51,10 +51,12 @@ void BindThreeLights(GrEffect& effect, const GrLight* const lights[3])
     }
 }
 
-void DrawObject(const GrObject& object, GrMesh& mesh)
+void DrawObject(const GrObject& object, GrMesh& mesh, LightRule rule)
 {
-    DrawWithShader(*mesh.shader, ObjectWorldMatrix(object),
-                   [&](const EffectProgram& program) { DrawMeshSubsets(*mesh.m_pXFile, program); });
+    DrawWithShader(*mesh.shader, ObjectWorldMatrix(object), [&](const EffectProgram& program) {
+        SetProgramLightRule(program, rule);
+        DrawMeshSubsets(*mesh.m_pXFile, program);
+    });
 }
 
 void DrawGroup(int group, bool threeLights, bool passPositions)
@@ -64,18 +66,22 @@ void DrawGroup(int group, bool threeLights, bool passPositions)
         if (!mesh || !mesh->shader || !mesh->shader->m_pEffect || !mesh->m_pXFile)
             continue;
         GrEffect& effect = *mesh->shader->m_pEffect;
+        LightRule rule = LightRule::None;
         // An object without all three lights assigned falls back to the
         // single-light rule rather than reading an empty slot.
         if (threeLights && object->lights[0] && object->lights[1] && object->lights[2]) {
             BindThreeLights(effect, object->lights);
+            rule = LightRule::Three;
         } else {
             const GrLight* light = LightFor(*object, *mesh);
-            if (light && static_cast<int>(effect.bindings.size()) >= kSingleLightMinBindings)
+            if (light && static_cast<int>(effect.bindings.size()) >= kSingleLightMinBindings) {
                 BindSingleLight(effect, *light);
+                rule = LightRule::Single;
+            }
             if (passPositions && (object->flags & kObjectPassPositions))
                 BindPositions(effect, *object);
         }
-        DrawObject(*object, *mesh);
+        DrawObject(*object, *mesh, rule);
     }
 }
 

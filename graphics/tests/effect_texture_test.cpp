@@ -18,7 +18,7 @@ TEST_F(EffectTableTest, OneEffectPerFileAndOneInstancePerRequest)
     EXPECT_NE(first, second);
     EXPECT_EQ(first->m_pEffect, second->m_pEffect);
     ASSERT_NE(first->m_pEffect->m_pEffect, nullptr);
-    EXPECT_EQ(first->m_pEffect->bindings.size(), 11u) << "default.ann names the eleven single-light bindings";
+    EXPECT_EQ(first->m_pEffect->bindings.size(), 15u) << "default.ann names the fifteen light bindings";
     EXPECT_EQ(second->m_strTechnique, "TBillboard_HLSL");
 
     table.ReleaseShader(first);
@@ -33,11 +33,11 @@ TEST_F(EffectTableTest, ShippedEffectsParseWithTheirAnnotations)
         const char* file;
         const char* technique;
         size_t bindings;
-    } shipped[] = {{"data\\shaders\\default.fx", "TVertexShaderOnly_HLSL", 11},
-                   {"data\\shaders\\default.fx", "TBillboard_HLSL", 11},
-                   {"data\\shaders\\default.fx", "TUnlit_HLSL", 11},
-                   {"data\\shaders\\lighting.fx", "TPerPixelLighting", 11},
-                   {"data\\shaders\\lighting_tube.fx", "TPerPixelLighting", 11},
+    } shipped[] = {{"data\\shaders\\default.fx", "TVertexShaderOnly_HLSL", 15},
+                   {"data\\shaders\\default.fx", "TBillboard_HLSL", 15},
+                   {"data\\shaders\\default.fx", "TUnlit_HLSL", 15},
+                   {"data\\shaders\\lighting.fx", "TPerPixelLighting", 15},
+                   {"data\\shaders\\lighting_tube.fx", "TPerPixelLighting", 15},
                    {"data\\shaders\\particle.fx", "TParticle_HLSL", 2}};
     EffectTable table;
     for (const auto& s : shipped) {

@@ -4,6 +4,8 @@
 #include "scene_fixture.h"
 #include "scene_state.h"
 
+#include <cstring>
+
 namespace {
 
 GrObject* FacingSquare(int group)
@@ -125,4 +127,48 @@ TEST_F(SceneLightingTest, ThreeLightRuleBindsTheAssignedLightsInGroupZero)
     EXPECT_FLOAT_EQ(effect.bindings[14].value[0], 11);
     EXPECT_EQ(CountPixels(Rgba{255, 255, 255, 255}) > 0, true) << "and the object is drawn";
     EXPECT_TRUE(ShownMessages().empty());
+}
+
+TEST_F(SceneLightingTest, ShippedLightingMixesThreeLightsInTheRaceAndOneOtherwise)
+{
+    GrObject* square = FacingSquare(0);
+    GrSetGroupShader("data\\shaders\\lighting.fx", "TPerPixelLighting", 0);
+    // Squared distances 9, 1, 4: the selection gives slots 1, 2, 0.
+    AddLight(0, 0, -3, {255, 200, 0, 0});
+    AddLight(0, 0, -1, {255, 0, 200, 0});
+    AddLight(0, 0, -2, {255, 0, 0, 200});
+    GrAssignLights(0);
+    ASSERT_EQ(square->lights[0], GrGetLight(1));
+    ASSERT_EQ(square->lights[1], GrGetLight(2));
+    ASSERT_EQ(square->lights[2], GrGetLight(0));
+
+    RenderAndRead(0);
+    const Rgba one = Pixel(kWidth / 2, kHeight / 2);
+    EXPECT_GT(one.g, 100) << one;
+    EXPECT_EQ(one.r, 0) << one << ": outside the race only the first assigned light";
+    EXPECT_EQ(one.b, 0) << one;
+
+    RenderAndRead(1);
+    const Rgba three = Pixel(kWidth / 2, kHeight / 2);
+    EXPECT_GT(three.r, 50) << three;
+    EXPECT_GT(three.g, 100) << three;
+    EXPECT_GT(three.b, 50) << three;
+    EXPECT_TRUE(ShownMessages().empty());
+}
+
+TEST_F(SceneLightingTest, AValueLongerThanItsParameterIsReportedOnce)
+{
+    SceneFolder::WriteFile("narrow.fx", std::string("parameter float Narrow\n") + (strstr(kThreeLightEffect, "glsl V")));
+    SceneFolder::WriteFile("narrow.ann", "Narrow Narrow Narrow Narrow Narrow Narrow Narrow Narrow Narrow\n");
+    ClearShownMessages();
+    FacingSquare(1);
+    GrSetGroupShader("narrow.fx", "T", 1);
+    AddLight(0, 0, -2, {255, 255, 255, 255});
+    RenderAndRead();
+    RenderAndRead();
+    // Binding 0 gets the light position (3 floats), 1-6 colours (4 floats):
+    // seven refusals, each shown once; 7 and 8 (one float each) fit.
+    EXPECT_EQ(ShownMessages().size(), 7u);
+    EXPECT_EQ(ShownMessages().front().text, "Cannot set float array annotation.");
+    ClearShownMessages();
 }
