@@ -13,26 +13,28 @@ endif()
 
 add_custom_target(fuzzers)
 
+# The shared main() of the test programs (sets the headless environment).
+add_library(vellomar_test_main OBJECT ${PROJECT_SOURCE_DIR}/testsupport/test_main.cpp)
+target_link_libraries(vellomar_test_main PUBLIC GTest::gtest)
+target_compile_definitions(vellomar_test_main PRIVATE VELLOMAR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+
 # vellomar_test(NAME SOURCES ... LIBS ... [WORKING_DIRECTORY dir])
 # One GoogleTest executable; each test case becomes its own ctest entry.
-# Tests run headless: SDL draws offscreen, OpenAL plays into nothing, and
-# SDL leaves SIGTERM alone so a hung test can be killed by ctest's timeout.
+# Its main() (testsupport/test_main.cpp) makes the run headless.
 function(vellomar_test name)
   cmake_parse_arguments(T "" "WORKING_DIRECTORY" "SOURCES;LIBS" ${ARGN})
   if(NOT T_WORKING_DIRECTORY)
     set(T_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   endif()
   add_executable(${name} ${VELLOMAR_EXCLUDE} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock vellomar_test_main)
   if(VELLOMAR_FUZZ)
     return()
   endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${T_WORKING_DIRECTORY}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES
-      TIMEOUT 300
-      ENVIRONMENT "SDL_NO_SIGNAL_HANDLERS=1;SDL_VIDEODRIVER=offscreen;ALSOFT_DRIVERS=null;VELLOMAR_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    PROPERTIES TIMEOUT 300)
 endfunction()
 
 # vellomar_benchmark(NAME SOURCES ... LIBS ...)
