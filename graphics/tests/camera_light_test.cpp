@@ -154,6 +154,13 @@ struct ThreeLightCase {
     int expected[3];
 };
 
+void PrintTo(const ThreeLightCase& c, std::ostream* out)
+{
+    *out << "distances";
+    for (float d : c.distances)
+        *out << "_" << d;
+}
+
 class ThreeLightTest : public LightTest, public ::testing::WithParamInterface<ThreeLightCase> {};
 
 TEST_P(ThreeLightTest, EachLightReplacesOnlyTheFirstSlotItBeats)

@@ -95,6 +95,12 @@ struct BrokenProgram {
     const char* errorStart;
 };
 
+void PrintTo(const BrokenProgram& p, std::ostream* out)
+{
+    const std::string stage(p.errorStart);
+    *out << (stage.rfind("vertex", 0) == 0 ? "vertex" : stage.rfind("fragment", 0) == 0 ? "fragment" : "link");
+}
+
 class BrokenProgramTest : public GlFixture, public ::testing::WithParamInterface<BrokenProgram> {};
 
 TEST_P(BrokenProgramTest, FailuresReturnZeroWithTheLogOfTheFailingStage)

@@ -32,6 +32,8 @@ struct RotationCase {
     GrVec3 quarterTurn; // where the point goes after a rotation by pi/2
 };
 
+void PrintTo(const RotationCase& c, std::ostream* out) { *out << c.name; }
+
 class RotationTest : public ::testing::TestWithParam<RotationCase> {};
 
 // Left-handed rotations: looking from the positive axis towards the origin,

@@ -19,6 +19,8 @@ struct FaceCase {
     const char* fileName; // the installed font it must resolve to
 };
 
+void PrintTo(const FaceCase& c, std::ostream* out) { *out << c.gameName; }
+
 class FontLookupTest : public ::testing::TestWithParam<FaceCase> {};
 
 TEST_P(FontLookupTest, GameFaceNamesResolveToInstalledFonts)

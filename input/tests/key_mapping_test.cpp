@@ -14,6 +14,9 @@ struct Mapping {
     int code;
 };
 
+// Test names stay plain: key names hold characters such as ";" and "\\".
+void PrintTo(const Mapping& m, std::ostream* out) { *out << "scancode" << int(m.scancode) << "_code" << m.code; }
+
 class KeyMappingTest : public ::testing::TestWithParam<Mapping> {};
 
 TEST_P(KeyMappingTest, ScancodeGivesTheGameKeyCode)

@@ -40,6 +40,12 @@ struct DisplayCase {
     bool windowPossible;
 };
 
+void PrintTo(const DisplayCase& c, std::ostream* out)
+{
+    *out << "driver=" << (c.videoDriver ? c.videoDriver : "unset") << ",DISPLAY=" << (c.display ? c.display : "unset")
+         << ",WAYLAND_DISPLAY=" << (c.waylandDisplay ? c.waylandDisplay : "unset");
+}
+
 class MissingDisplayTest : public ::testing::TestWithParam<DisplayCase> {};
 
 TEST_P(MissingDisplayTest, AWindowNeedsADisplayOrAnExplicitDriver)
