@@ -1,9 +1,10 @@
 # The everyday effect: lit and unlit 3D meshes, and sprites in screen units.
 # Bindings (the .ann file) are numbered Binding0..Binding14 and read
-# according to LightRule: single light: 0 position, 1 ambient, 2 diffuse,
-# 3 specular, 7 specular power, 8 range, 9 and 10 the object's position and
-# previous position; three lights: 0-2 positions, 3-5, 6-8, 9-11 ambient,
-# diffuse and specular of each light, 12-14 their ranges.
+# according to LightRule (0 no light, 1 single light, 3 three lights).
+# Single light: 0 position, 1 ambient, 2 diffuse, 3 specular, 7 specular
+# power, 8 range, 9 and 10 the object's position and previous position.
+# Three lights: 0-2 positions; 3-5, 6-8, 9-11 ambient, diffuse and specular
+# of each light; 12-14 their ranges.
 parameter vec4 Binding0
 parameter vec4 Binding1
 parameter vec4 Binding2
@@ -20,8 +21,6 @@ parameter vec4 Binding12
 parameter vec4 Binding13
 parameter vec4 Binding14
 
-# The lights of this draw, decoded from the bindings by the rule the
-# library used (LightRule: 0 none, 1 single light, 3 three lights).
 glsl Lights
 uniform int LightRule;
 uniform vec4 Binding0;
@@ -39,42 +38,21 @@ uniform vec4 Binding11;
 uniform vec4 Binding12;
 uniform vec4 Binding13;
 uniform vec4 Binding14;
-struct Light {
-    vec3 position;
-    vec3 ambient;
-    vec3 diffuse;
-    vec3 specular;
-    float power;
-    float range;
-};
-int LightCount() { return LightRule == 3 ? 3 : (LightRule == 1 ? 1 : 0); }
-Light LightAt(int k)
-{
-    Light light;
-    if (LightRule == 1) {
-        light.position = Binding0.xyz;
-        light.ambient = Binding1.rgb;
-        light.diffuse = Binding2.rgb;
-        light.specular = Binding3.rgb;
-        light.power = Binding7.x;
-        light.range = Binding8.x;
-        return light;
-    }
-    vec4 positions[3] = vec4[3](Binding0, Binding1, Binding2);
-    vec4 colours[9] = vec4[9](Binding3, Binding4, Binding5, Binding6, Binding7, Binding8, Binding9, Binding10, Binding11);
-    float ranges[3] = float[3](Binding12.x, Binding13.x, Binding14.x);
-    light.position = positions[k].xyz;
-    light.ambient = colours[3 * k].rgb;
-    light.diffuse = colours[3 * k + 1].rgb;
-    light.specular = colours[3 * k + 2].rgb;
-    light.power = 30.0;
-    light.range = ranges[k];
-    return light;
-}
+const float kThreeLightPower = 30.0;
+bool ThreeLights() { return LightRule == 3; }
+bool AnyLight() { return LightRule == 1 || LightRule == 3; }
+// Light k (0..2): position, diffuse, specular, specular power, range.
+vec3 LightPosition(int k) { return k == 0 ? Binding0.xyz : (k == 1 ? Binding1.xyz : Binding2.xyz); }
+vec3 LightAmbient() { return ThreeLights() ? Binding3.rgb : Binding1.rgb; }
+vec3 LightDiffuse(int k) { return ThreeLights() ? (k == 0 ? Binding4.rgb : (k == 1 ? Binding7.rgb : Binding10.rgb)) : Binding2.rgb; }
+vec3 LightSpecular(int k) { return ThreeLights() ? (k == 0 ? Binding5.rgb : (k == 1 ? Binding8.rgb : Binding11.rgb)) : Binding3.rgb; }
+float LightPower() { return ThreeLights() ? kThreeLightPower : Binding7.x; }
+float LightRange(int k) { return ThreeLights() ? (k == 0 ? Binding12.x : (k == 1 ? Binding13.x : Binding14.x)) : Binding8.x; }
 // 1 at the light, falling linearly to 0 at its range.
-float Falloff(Light light, float distance)
+float Falloff(int k, float distance)
 {
-    return light.range > 0.0 ? clamp(1.0 - distance / light.range, 0.0, 1.0) : 0.0;
+    float range = LightRange(k);
+    return range > 0.0 ? clamp(1.0 - distance / range, 0.0, 1.0) : 0.0;
 }
 endglsl
 
@@ -93,17 +71,21 @@ endglsl
 
 # Light per vertex; without a light the mesh shows its own colours.
 glsl LitVertex
+vec3 Diffuse(int k, vec3 world, vec3 normal)
+{
+    vec3 toLight = LightPosition(k) - world;
+    float distance = length(toLight);
+    return LightDiffuse(k) * max(dot(normal, toLight / max(distance, 1e-4)), 0.0) * Falloff(k, distance);
+}
 void main()
 {
     vec4 world = vec4(Position, 1.0) * World;
     vec3 normal = normalize((vec4(Normal, 0.0) * World).xyz);
-    vec3 light = LightCount() == 0 ? vec3(1.0) : LightAt(0).ambient;
-    for (int k = 0; k < LightCount(); ++k) {
-        Light l = LightAt(k);
-        vec3 toLight = l.position - world.xyz;
-        float distance = length(toLight);
-        float facing = max(dot(normal, toLight / max(distance, 1e-4)), 0.0);
-        light += l.diffuse * facing * Falloff(l, distance);
+    vec3 light = vec3(1.0);
+    if (AnyLight()) {
+        light = LightAmbient() + Diffuse(0, world.xyz, normal);
+        if (ThreeLights())
+            light += Diffuse(1, world.xyz, normal) + Diffuse(2, world.xyz, normal);
     }
     vColor = vec4(MaterialDiffuse.rgb * Color.rgb * light, MaterialDiffuse.a * Color.a);
     vTexCoord = TexCoord;

@@ -3,10 +3,11 @@
 # Colour 1 is ambient, 2 diffuse, 3 specular; the extra value is the
 # specular power; a light fades linearly to nothing at its range.
 # Bindings (the .ann file) are numbered Binding0..Binding14 and read
-# according to LightRule: single light: 0 position, 1 ambient, 2 diffuse,
-# 3 specular, 7 specular power, 8 range, 9 and 10 the object's position and
-# previous position; three lights: 0-2 positions, 3-5, 6-8, 9-11 ambient,
-# diffuse and specular of each light, 12-14 their ranges.
+# according to LightRule (0 no light, 1 single light, 3 three lights).
+# Single light: 0 position, 1 ambient, 2 diffuse, 3 specular, 7 specular
+# power, 8 range, 9 and 10 the object's position and previous position.
+# Three lights: 0-2 positions; 3-5, 6-8, 9-11 ambient, diffuse and specular
+# of each light; 12-14 their ranges.
 parameter vec4 Binding0
 parameter vec4 Binding1
 parameter vec4 Binding2
@@ -23,8 +24,6 @@ parameter vec4 Binding12
 parameter vec4 Binding13
 parameter vec4 Binding14
 
-# The lights of this draw, decoded from the bindings by the rule the
-# library used (LightRule: 0 none, 1 single light, 3 three lights).
 glsl Lights
 uniform int LightRule;
 uniform vec4 Binding0;
@@ -42,46 +41,27 @@ uniform vec4 Binding11;
 uniform vec4 Binding12;
 uniform vec4 Binding13;
 uniform vec4 Binding14;
-struct Light {
-    vec3 position;
-    vec3 ambient;
-    vec3 diffuse;
-    vec3 specular;
-    float power;
-    float range;
-};
-int LightCount() { return LightRule == 3 ? 3 : (LightRule == 1 ? 1 : 0); }
-Light LightAt(int k)
-{
-    Light light;
-    if (LightRule == 1) {
-        light.position = Binding0.xyz;
-        light.ambient = Binding1.rgb;
-        light.diffuse = Binding2.rgb;
-        light.specular = Binding3.rgb;
-        light.power = Binding7.x;
-        light.range = Binding8.x;
-        return light;
-    }
-    vec4 positions[3] = vec4[3](Binding0, Binding1, Binding2);
-    vec4 colours[9] = vec4[9](Binding3, Binding4, Binding5, Binding6, Binding7, Binding8, Binding9, Binding10, Binding11);
-    float ranges[3] = float[3](Binding12.x, Binding13.x, Binding14.x);
-    light.position = positions[k].xyz;
-    light.ambient = colours[3 * k].rgb;
-    light.diffuse = colours[3 * k + 1].rgb;
-    light.specular = colours[3 * k + 2].rgb;
-    light.power = 30.0;
-    light.range = ranges[k];
-    return light;
-}
+const float kThreeLightPower = 30.0;
+bool ThreeLights() { return LightRule == 3; }
+bool AnyLight() { return LightRule == 1 || LightRule == 3; }
+// Light k (0..2): position, diffuse, specular, specular power, range.
+vec3 LightPosition(int k) { return k == 0 ? Binding0.xyz : (k == 1 ? Binding1.xyz : Binding2.xyz); }
+vec3 LightAmbient() { return ThreeLights() ? Binding3.rgb : Binding1.rgb; }
+vec3 LightDiffuse(int k) { return ThreeLights() ? (k == 0 ? Binding4.rgb : (k == 1 ? Binding7.rgb : Binding10.rgb)) : Binding2.rgb; }
+vec3 LightSpecular(int k) { return ThreeLights() ? (k == 0 ? Binding5.rgb : (k == 1 ? Binding8.rgb : Binding11.rgb)) : Binding3.rgb; }
+float LightPower() { return ThreeLights() ? kThreeLightPower : Binding7.x; }
+float LightRange(int k) { return ThreeLights() ? (k == 0 ? Binding12.x : (k == 1 ? Binding13.x : Binding14.x)) : Binding8.x; }
 // 1 at the light, falling linearly to 0 at its range.
-float Falloff(Light light, float distance)
+float Falloff(int k, float distance)
 {
-    return light.range > 0.0 ? clamp(1.0 - distance / light.range, 0.0, 1.0) : 0.0;
+    float range = LightRange(k);
+    return range > 0.0 ? clamp(1.0 - distance / range, 0.0, 1.0) : 0.0;
 }
 endglsl
 
-# Lighting is done in view space, where the eye is at the origin.
+# Lighting is done in view space, where the eye is at the origin. The
+# lights are decoded once per vertex and handed on unchanged (flat), so the
+# per-pixel work is the shading alone.
 glsl PerPixelVertex
 layout(location = 0) in vec3 Position;
 layout(location = 1) in vec3 Normal;
@@ -92,13 +72,26 @@ uniform mat4 View;
 uniform mat4 Projection;
 out vec3 vViewPosition;
 out vec3 vViewNormal;
+out vec3 vToLight[3];
+flat out vec3 vLightDiffuse[3];
+flat out vec3 vLightSpecular[3];
+flat out vec3 vLightRanges;
+flat out vec4 vAmbientAndPower;
 out vec4 vColor;
 out vec2 vTexCoord;
 void main()
 {
+    for (int k = 0; k < 3; ++k) {
+        vLightDiffuse[k] = LightDiffuse(k);
+        vLightSpecular[k] = LightSpecular(k);
+    }
+    vLightRanges = vec3(LightRange(0), LightRange(1), LightRange(2));
+    vAmbientAndPower = vec4(LightAmbient(), max(LightPower(), 1.0));
     vec4 view = vec4(Position, 1.0) * World * View;
     vViewPosition = view.xyz;
     vViewNormal = (vec4(Normal, 0.0) * World * View).xyz;
+    for (int k = 0; k < 3; ++k)
+        vToLight[k] = (vec4(LightPosition(k), 1.0) * View).xyz - view.xyz;
     vColor = Color;
     vTexCoord = TexCoord;
     gl_Position = GrClipToGl(view * Projection);
@@ -108,28 +101,37 @@ endglsl
 glsl PerPixelFragment
 in vec3 vViewPosition;
 in vec3 vViewNormal;
+in vec3 vToLight[3];
+flat in vec3 vLightDiffuse[3];
+flat in vec3 vLightSpecular[3];
+flat in vec3 vLightRanges;
+flat in vec4 vAmbientAndPower;
 in vec4 vColor;
 in vec2 vTexCoord;
-uniform mat4 View;
 uniform vec4 MaterialDiffuse;
 uniform sampler2D Texture0;
 out vec4 FragColor;
+vec3 Shade(int k, vec3 surface, vec3 normal, vec3 toEye)
+{
+    float distance = length(vToLight[k]);
+    vec3 l = vToLight[k] / max(distance, 1e-4);
+    float facing = abs(dot(normal, l));
+    vec3 reflected = reflect(-l, faceforward(normal, -l, normal));
+    float shine = facing > 0.0 ? pow(max(dot(reflected, toEye), 0.0), vAmbientAndPower.a) : 0.0;
+    float range = vLightRanges[k];
+    float falloff = range > 0.0 ? clamp(1.0 - distance / range, 0.0, 1.0) : 0.0;
+    return (surface * vLightDiffuse[k] * facing + vLightSpecular[k] * shine) * falloff;
+}
 void main()
 {
-    vec3 normal = normalize(vViewNormal);
-    vec3 toEye = normalize(-vViewPosition);
     vec4 surface = texture(Texture0, vTexCoord) * MaterialDiffuse * vColor;
-    vec3 lit = LightCount() == 0 ? vec3(0.0) : surface.rgb * LightAt(0).ambient;
-    for (int k = 0; k < LightCount(); ++k) {
-        Light light = LightAt(k);
-        vec3 toLight = (vec4(light.position, 1.0) * View).xyz - vViewPosition;
-        float distance = length(toLight);
-        vec3 l = toLight / max(distance, 1e-4);
-        float facing = abs(dot(normal, l));
-        vec3 reflected = reflect(-l, faceforward(normal, -l, normal));
-        float shine = facing > 0.0 ? pow(max(dot(reflected, toEye), 0.0), max(light.power, 1.0)) : 0.0;
-        float falloff = Falloff(light, distance);
-        lit += (surface.rgb * light.diffuse * facing + light.specular * shine) * falloff;
+    vec3 lit = vec3(0.0);
+    if (AnyLight()) {
+        vec3 normal = normalize(vViewNormal);
+        vec3 toEye = normalize(-vViewPosition);
+        lit = surface.rgb * vAmbientAndPower.rgb + Shade(0, surface.rgb, normal, toEye);
+        if (ThreeLights())
+            lit += Shade(1, surface.rgb, normal, toEye) + Shade(2, surface.rgb, normal, toEye);
     }
     FragColor = vec4(lit, surface.a);
 }
@@ -137,7 +139,7 @@ endglsl
 
 technique TPerPixelLighting
   pass
-    vertex PerPixelVertex
+    vertex Lights PerPixelVertex
     fragment Lights PerPixelFragment
     cull none
   endpass

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "camera_list.h"
+#include "particle_system.h"
 #include "device.h"
 #include "graphics/gr.h"
 #include "platform/message_box.h"
@@ -128,7 +129,26 @@ void BM_SceneFrame800x600(benchmark::State& state)
     fs::remove_all(folder);
 }
 
+// The simulation alone: one update of 10,000 live particles (no drawing).
+void BM_ParticleUpdate10000(benchmark::State& state)
+{
+    GrParticleSystem system;
+    system.particleCount = kMaxParticlesPerSystem - 1;
+    system.life = 1000;
+    system.speed = 1;
+    system.lifespan = -1;
+    system.particlesPerSecond = 0;
+    StartParticleSystem(system, 1);
+    for (auto _ : state) {
+        UpdateParticleSystem(system, 16.0);
+        benchmark::DoNotOptimize(system.particles.data());
+    }
+    state.counters["particles"] = system.particleCount;
+}
+
 } // namespace
+
+BENCHMARK(BM_ParticleUpdate10000)->Unit(benchmark::kMicrosecond);
 
 // The whole frame, then each part alone.
 BENCHMARK(BM_SceneFrame800x600)
