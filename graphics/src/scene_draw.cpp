@@ -1,7 +1,6 @@
 #include "scene_draw.h"
 
 #include "graphics/gr_light.h"
-#include "graphics/gr_scene.h"
 #include "light_table.h"
 #include "mesh_gpu.h"
 #include "mesh_table.h"

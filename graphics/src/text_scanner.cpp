@@ -1,7 +1,6 @@
 #include "text_scanner.h"
 
 #include <cctype>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -66,7 +65,6 @@ bool TextScanner::Float(float& out)
         return false;
     const char* start = m_Text.c_str() + m_Pos;
     char* end = nullptr;
-    errno = 0;
     float value = std::strtof(start, &end);
     if (end == start)
         return false;
@@ -82,7 +80,6 @@ bool TextScanner::Int(int& out)
         return false;
     const char* start = m_Text.c_str() + m_Pos;
     char* end = nullptr;
-    errno = 0;
     long value = std::strtol(start, &end, 10);
     if (end == start)
         return false;

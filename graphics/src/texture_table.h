@@ -40,7 +40,6 @@ public:
 
     // Folder put in front of image names ("Data\" after initialisation).
     void SetRoot(const std::string& root) { m_Root = root; }
-    const std::string& Root() const { return m_Root; }
 
     int EntryCount() const { return static_cast<int>(m_Textures.size()); }
 

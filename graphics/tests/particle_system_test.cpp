@@ -239,3 +239,23 @@ TEST_F(ParticleTableTest, CreateSetsPositionAndNormalisesTheVectors)
     EXPECT_EQ(GrCreateParticleSystem("data\\ps\\missing.psys"), nullptr);
     EXPECT_EQ(Scene().particles.size(), 1u);
 }
+
+TEST_F(ParticleTableTest, HandlesStayValidWhileTheTableGrowsAndShrinks)
+{
+    SceneFolder::WriteFile("data/ps/burst.psys", kPsys);
+    std::vector<GrParticleSystem*> systems;
+    for (int i = 0; i < 45; ++i) {
+        systems.push_back(GrCreateParticleSystem("data\\ps\\burst.psys"));
+        GrSetParticleSystemPosition(static_cast<float>(i), 0, 0, systems.back());
+    }
+    // Remove every other system, then check the rest through their old handles.
+    GrObject* carrier = GrCreateObjectFromVertices(std::vector<CustomVertexXYZCUV>(3).data(), 3,
+                                                   std::vector<uint16_t>{0, 1, 2}.data(), 3, 1);
+    for (size_t i = 0; i < systems.size(); i += 2)
+        GrAttachParticleSystem(systems[i], carrier);
+    GrKillParticleSystemsOf(carrier);
+    UpdateParticleTable([](GrParticleSystem&) { return 0.0; });
+    ASSERT_EQ(Scene().particles.size(), 22u);
+    for (size_t i = 1; i < systems.size(); i += 2)
+        EXPECT_FLOAT_EQ(systems[i]->position[0], static_cast<float>(i));
+}

@@ -19,8 +19,8 @@ GrParticleSystem* GrCreateParticleSystem(const char* strFile, const float* pos =
 // Emitter position.
 void GrSetParticleSystemPosition(float x, float y, float z, GrParticleSystem* ps);
 
-// The emitter follows obj's position from the next update on. obj must stay
-// alive while attached (detach by destroying the system's keep mark first).
+// The emitter follows obj's position from the next update on; destroying
+// obj detaches it (the emitter then stays where it was).
 void GrAttachParticleSystem(GrParticleSystem* ps, GrObject* obj);
 
 // Emission direction follows the emitter's motion (away from where it moved).
