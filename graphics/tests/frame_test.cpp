@@ -1,9 +1,5 @@
+// The frame operation on an empty scene.
 #include "gl_fixture.h"
-
-#include <cstdio>
-#include <fstream>
-#include <sstream>
-#include <string>
 
 using FrameTest = GlFixture;
 
