@@ -77,9 +77,9 @@ int GrObjectsFromTriangles(const DynArray<CustomVertexXYZCUV>& vertices, const D
     const int group = Scene().groups.DrawnGroupCount();
     if (polysPerObject < 1)
         return group;
-    const int runLength = 3 * polysPerObject;
     // Whole triangles only; the rest (fewer than a run) is one last object.
     const int total = indices.Count() - indices.Count() % 3;
+    const int runLength = 3 * std::min(polysPerObject, total / 3 + 1); // no overflow for huge counts
     for (int first = 0; first < total; first += runLength)
         CreateObjectFromRun(vertices, indices, first, std::min(runLength, total - first), group);
     return group;

@@ -58,6 +58,18 @@ TEST_F(MeshGeometryTest, TrianglesAreCutIntoObjectsOfOneNewGroup)
     EXPECT_EQ(second.indices, (std::vector<uint16_t>{0, 1, 2, 1, 2, 3, 2, 3, 4}));
 }
 
+TEST_F(MeshGeometryTest, RunsLongerThanTheListMakeOneObject)
+{
+    DynArray<CustomVertexXYZCUV> vertices;
+    DynArray<uint16_t> indices;
+    MakeStrip(5, vertices, indices);
+    indices.Append(0); // a stray index that makes no triangle
+    const int group = GrObjectsFromTriangles(vertices, indices, 2000000000);
+    ASSERT_NE(GrGetObject(0, group), nullptr);
+    EXPECT_EQ(MeshOf(GrGetObject(0, group)).m_pXFile->indices.size(), 15u);
+    EXPECT_EQ(GrGetObject(1, group), nullptr);
+}
+
 TEST_F(MeshGeometryTest, TrianglesWithAnIndexPastTheVerticesMakeNoObject)
 {
     DynArray<CustomVertexXYZCUV> vertices;
