@@ -4,7 +4,10 @@
 
 #include "core/file_path.h"
 
-// The one translation unit that holds stb_image's code.
+// The one translation unit that holds stb_image's code. Images wider or
+// taller than 8192 pixels are refused: a damaged header must not make us
+// allocate gigabytes.
+#define STBI_MAX_DIMENSIONS 8192
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>

@@ -10,5 +10,6 @@ struct DecodedImage {
 };
 
 // Decodes the data file at path (opened through NativePath). False when the
-// file is missing or not an image this build can read.
+// file is missing, not an image this build can read, or larger than 8192
+// pixels on a side.
 bool LoadImageFile(const std::string& path, DecodedImage& image);

@@ -108,14 +108,22 @@ TEST_F(TextureTableTest, TwoLoadsShareOneEntryUntilBothSetsAreReleased)
 TEST_F(TextureTableTest, UnreadableImagesGiveNullAfterAMessageNamingTheFile)
 {
     SceneFolder::WriteFile("data/images/bad.png", "not a png at all");
+    SceneFolder::WriteTga("data/images/huge.tga", 1, 1, 0, 0, 0);
+    {
+        // Claim 65535 x 65535 pixels in the header of a tiny file.
+        std::fstream huge("data/images/huge.tga", std::ios::in | std::ios::out | std::ios::binary);
+        huge.seekp(12);
+        huge.write("\xff\xff\xff\xff", 4);
+    }
     TextureTable table;
     table.SetRoot("data\\images\\");
     EXPECT_EQ(table.Load("bad.png"), nullptr);
     EXPECT_EQ(table.Load("gone.bmp"), nullptr);
-    ASSERT_EQ(ShownMessages().size(), 2u);
+    EXPECT_EQ(table.Load("huge.tga"), nullptr);
+    ASSERT_EQ(ShownMessages().size(), 3u);
     EXPECT_EQ(ShownMessages()[0].text, "bad.png");
     EXPECT_EQ(ShownMessages()[0].caption, "ERROR");
-    EXPECT_EQ(table.EntryCount(), 2) << "failed entries stay in the table";
+    EXPECT_EQ(table.EntryCount(), 3) << "failed entries stay in the table";
 }
 
 TEST_F(TextureTableTest, ImagesOfEveryFormatAreFoundWhateverTheirCase)
