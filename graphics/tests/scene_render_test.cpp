@@ -1,6 +1,7 @@
 // Objects, sprites, .x models and particles drawn on headless OpenGL and
 // checked in the read-back pixels.
 #include "gl_fixture.h"
+#include "object_record.h"
 #include "scene_fixture.h"
 
 namespace {
@@ -140,6 +141,18 @@ TEST_F(SceneRenderTest, TexturedXModelHasItsBoundsAndItsTextureTheRightWayUp)
     const Rgba bottom = Pixel(kWidth / 2, kHeight / 2 + 10);
     EXPECT_EQ(top, (Rgba{255, 0, 0, 255})) << "v = 0 is the image's top row";
     EXPECT_EQ(bottom, (Rgba{0, 255, 0, 255}));
+
+    // A second object from the same file has its own mesh sharing the texture;
+    // deleting the first leaves the second whole.
+    GrObject* twin = GrCreateModel("data\\models\\square.x", "data\\shaders\\default.fx", "TUnlit_HLSL", 0);
+    ASSERT_NE(twin->mesh, model->mesh);
+    EXPECT_EQ(GrTextureCount(), 1);
+    EXPECT_EQ(GrEffectCount(), 1);
+    GrDestroyObject(&model);
+    GrSetPosition(0.5f, 0, 0, twin);
+    RenderAndRead();
+    EXPECT_EQ(Pixel(kWidth / 2 + 10, kHeight / 2 - 10), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(Pixel(kWidth / 2 - 30, kHeight / 2), kBlue) << "the first square is gone";
 }
 
 TEST_F(SceneRenderTest, MissingModelGivesAnObjectThatDrawsNothing)
