@@ -1,6 +1,7 @@
 #include "platform/message_box.h"
 
 #include "platform/display_check.h"
+#include "platform/gl_window.h"
 
 #include <SDL.h>
 
@@ -16,6 +17,22 @@ std::vector<ShownMessage>& Record()
     return record;
 }
 
+// A plain box with an OK button, over the game's window when it is open
+// (so a full-screen window cannot hide it), with the mouse let go meanwhile
+// so the button can be clicked.
+bool ShowDesktopBox(const ShownMessage& message)
+{
+    auto* window = static_cast<SDL_Window*>(GlWindowHandle());
+    const bool captured = window && SDL_GetRelativeMouseMode();
+    if (captured)
+        SDL_SetRelativeMouseMode(SDL_FALSE);
+    const bool shown =
+        SDL_ShowSimpleMessageBox(0, message.caption.c_str(), message.text.c_str(), window) == 0;
+    if (captured)
+        SDL_SetRelativeMouseMode(SDL_TRUE);
+    return shown;
+}
+
 } // namespace
 
 void ShowMessageBox(const char* text, const char* caption)
@@ -26,8 +43,7 @@ void ShowMessageBox(const char* text, const char* caption)
     const bool headless = g_ForcedHeadless || HeadlessVideoDriver() || !MissingDisplayReason().empty();
     // The desktop box can still fail (no usable display server): the message
     // must not be lost, so it then goes to stderr like a headless one.
-    if (!headless &&
-        SDL_ShowSimpleMessageBox(0 /* plain box, OK only */, message.caption.c_str(), message.text.c_str(), nullptr) == 0)
+    if (!headless && ShowDesktopBox(message))
         return;
     std::fprintf(stderr, "%s: %s\n", message.caption.c_str(), message.text.c_str());
     std::fflush(stderr);
