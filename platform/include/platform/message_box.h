@@ -1,8 +1,9 @@
 #pragma once
 // ShowMessageBox: the one way both programs tell the user about a failure.
 //
-// On a desktop it shows a modal box with an OK button and returns when the
-// user closes it. In a headless run it never blocks: the message goes to
+// On a desktop it shows a modal box with an OK button, over the game's
+// window when one is open (the captured mouse is let go meanwhile), and
+// returns when the user closes it. In a headless run it never blocks: the message goes to
 // stderr as one line "caption: text". Headless means: SDL's video driver is
 // "offscreen" or "dummy" (as in tests), no display is available, a test asked
 // for it with SetMessageBoxesHeadless, or the desktop box could not be shown.
