@@ -9,8 +9,20 @@
 
 namespace {
 
-constexpr int kAtlasWidth = 512;
-constexpr int kPadding = 1; // keeps neighbouring glyphs from bleeding into each other
+constexpr int kPadding = 1;        // keeps neighbouring glyphs from bleeding into each other
+constexpr int kMaxCellHeight = 256; // larger text than any screen of the game needs
+constexpr int kMinAtlasWidth = 512;
+constexpr int kMaxAtlasWidth = 4096;
+
+// Wide enough for about sixteen cells per shelf, so big fonts stay within
+// the texture sizes every device supports.
+int AtlasWidth(int cellHeight)
+{
+    int width = kMinAtlasWidth;
+    while (width < cellHeight * 16 && width < kMaxAtlasWidth)
+        width *= 2;
+    return width;
+}
 
 bool Printable(int code) { return (code >= 32 && code <= 126) || code >= 160; }
 
@@ -36,8 +48,8 @@ void CellInUnits(FT_Face face, double* ascent, double* cell)
 
 bool BuildGlyphAtlas(const std::string& file, int faceIndex, int cellHeight, GlyphAtlas* atlas, std::string* error)
 {
-    if (cellHeight <= 0) {
-        *error = "height " + std::to_string(cellHeight) + " is not positive";
+    if (cellHeight <= 0 || cellHeight > kMaxCellHeight) {
+        *error = "height " + std::to_string(cellHeight) + " is not between 1 and " + std::to_string(kMaxCellHeight);
         return false;
     }
     FT_Library library = nullptr;
@@ -57,7 +69,7 @@ bool BuildGlyphAtlas(const std::string& file, int faceIndex, int cellHeight, Gly
     FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(std::lround(emPixels * 64)), 72, 72);
 
     *atlas = GlyphAtlas{};
-    atlas->width = kAtlasWidth;
+    atlas->width = AtlasWidth(cellHeight);
     atlas->cellHeight = cellHeight;
     atlas->ascent = static_cast<int>(std::lround(cellHeight * ascentUnits / cellUnits));
 
@@ -70,8 +82,10 @@ bool BuildGlyphAtlas(const std::string& file, int faceIndex, int cellHeight, Gly
         const FT_Bitmap& bitmap = slot->bitmap;
         if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || bitmap.pitch < 0)
             continue; // one byte per pixel, top row first, is all this copies
+        if (static_cast<int>(bitmap.width) + 2 * kPadding > atlas->width)
+            continue; // a freak glyph wider than a shelf is left out, not written past it
         const int width = static_cast<int>(bitmap.width), height = static_cast<int>(bitmap.rows);
-        if (penX + width + kPadding > kAtlasWidth) {
+        if (penX + width + kPadding > atlas->width) {
             penX = kPadding;
             penY += shelfHeight + kPadding;
             shelfHeight = 0;

@@ -37,6 +37,21 @@ INSTANTIATE_TEST_SUITE_P(Faces, FontLookupTest,
                                            FaceCase{"Courier", "LiberationMono-Regular"},
                                            FaceCase{"Liberation Serif Bold", "LiberationSerif-Bold"}));
 
+TEST(GlyphAtlasTest, TheLargestFontFitsItsAtlas)
+{
+    FontFile file;
+    ASSERT_TRUE(FindFontFile("Ariel Black", &file));
+    GlyphAtlas atlas;
+    std::string error;
+    ASSERT_TRUE(BuildGlyphAtlas(file.path, file.faceIndex, 256, &atlas, &error)) << error;
+    EXPECT_LE(atlas.width, 4096);
+    EXPECT_LE(atlas.height, 4096) << "within the texture size of modest devices";
+    const Glyph& w = atlas.glyphs['W'];
+    ASSERT_TRUE(w.present);
+    EXPECT_LE(w.x + w.width, atlas.width);
+    EXPECT_LE(w.y + w.height, atlas.height);
+}
+
 TEST(GlyphAtlasTest, TheCellHeightIsTheRequestedHeight)
 {
     FontFile file;
@@ -57,6 +72,7 @@ TEST(GlyphAtlasTest, TheCellHeightIsTheRequestedHeight)
     EXPECT_EQ(static_cast<int>(atlas.coverage.size()), atlas.width * atlas.height);
 
     EXPECT_FALSE(BuildGlyphAtlas(file.path, file.faceIndex, 0, &atlas, &error));
+    EXPECT_FALSE(BuildGlyphAtlas(file.path, file.faceIndex, 257, &atlas, &error));
     EXPECT_FALSE(BuildGlyphAtlas("/nonexistent.ttf", 0, 12, &atlas, &error));
     EXPECT_NE(error.find("/nonexistent.ttf"), std::string::npos);
 }

@@ -6,7 +6,7 @@
 
 // Creates a font by face name ("Ariel", "Ariel Black", "Arial", "Courier",
 // or any face fontconfig knows; a trailing " Bold" or " Black" means bold)
-// whose character cells are height pixels tall. Returns its index, or -1
+// whose character cells are height pixels tall (1-256). Returns its index, or -1
 // after the message box "Failed to create font." ("ERROR") when no such
 // font file exists, the height is not positive or the device is not open.
 int GrCreateFont(const char* faceName, int height);
