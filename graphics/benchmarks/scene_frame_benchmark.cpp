@@ -125,6 +125,7 @@ void BM_SceneFrame800x600(benchmark::State& state)
     state.counters["particles"] = GrParticleCount();
     state.counters["triangles"] = kTriangles;
     GrShutdown();
+    GrResetScene(); // lights and particle systems outlive the device
     fs::current_path(previous);
     fs::remove_all(folder);
 }
@@ -146,8 +147,52 @@ void BM_ParticleUpdate10000(benchmark::State& state)
     state.counters["particles"] = system.particleCount;
 }
 
+// Per-object cost: a track-like group of 800 objects of 120 triangles each
+// (what GrObjectsFromTriangles makes of a tube), lit, far enough away that
+// filling pixels costs little.
+void BM_ManyObjects(benchmark::State& state)
+{
+    namespace fs = std::filesystem;
+    SetMessageBoxesHeadless(true);
+    if (GrInitialize("benchmark", 800, 600, 32, false) != 0) {
+        state.SkipWithError("no OpenGL 3.3 device");
+        return;
+    }
+    DynArray<CustomVertexXYZCUV> vertices;
+    DynArray<uint16_t> indices;
+    constexpr int kObjects = 800, kTrianglesEach = 120;
+    for (int t = 0; t < kObjects * kTrianglesEach; ++t) {
+        for (int k = 0; k < 3; ++k) {
+            CustomVertexXYZCUV v;
+            v.x = static_cast<float>(t % 400) * 0.01f + (k == 2 ? 0.01f : 0.0f);
+            v.y = static_cast<float>(t / 400) * 0.01f + (k == 1 ? 0.01f : 0.0f);
+            indices.Append(static_cast<uint16_t>(vertices.Count() % 60000));
+            vertices.Append(v);
+        }
+    }
+    const char* source = std::getenv("VELLOMAR_SOURCE_DIR");
+    const std::string effect = (fs::path(source ? source : ".") / "data" / "shaders" / "lighting.fx").string();
+    const int group = GrObjectsFromTriangles(vertices, indices, kTrianglesEach);
+    GrSetGroupShader(effect.c_str(), "TPerPixelLighting", group);
+    GrAddCamera(2, 1, -40, 2, 1, 0, 0, 1, 0);
+    GrSetCurrentCamera(0);
+    const GrLightColor colours[6] = {};
+    const float lightPosition[3] = {2, 1, -3};
+    GrAddLight(lightPosition, 20, colours, 50);
+    for (auto _ : state) {
+        CameraComputeViewMatrix();
+        DeviceBeginFrame();
+        GrDrawObjectGroups(0);
+        glFinish();
+    }
+    state.counters["objects"] = kObjects;
+    GrShutdown();
+    GrResetScene();
+}
+
 } // namespace
 
+BENCHMARK(BM_ManyObjects)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_ParticleUpdate10000)->Unit(benchmark::kMicrosecond);
 
 // The whole frame, then each part alone.
