@@ -158,9 +158,9 @@ void BM_ManyObjects(benchmark::State& state)
         state.SkipWithError("no OpenGL 3.3 device");
         return;
     }
-    DynArray<CustomVertexXYZCUV> vertices;
-    DynArray<uint16_t> indices;
     constexpr int kObjects = 800, kTrianglesEach = 120;
+    DynArray<CustomVertexXYZCUV> vertices(3 * kObjects * kTrianglesEach); // one growth step holds all
+    DynArray<uint16_t> indices(3 * kObjects * kTrianglesEach);
     for (int t = 0; t < kObjects * kTrianglesEach; ++t) {
         for (int k = 0; k < 3; ++k) {
             CustomVertexXYZCUV v;
