@@ -108,3 +108,5 @@ void GlWindowCaptureMouse(bool captured)
     if (g_Window)
         SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);
 }
+
+bool GlWindowMouseCaptured() { return g_Window && SDL_GetRelativeMouseMode(); }

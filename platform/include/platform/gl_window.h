@@ -37,3 +37,6 @@ bool GlWindowHasFocus();
 // Captured: the cursor is hidden and the mouse reports relative motion only
 // (the game's exclusive mouse). Released: the system cursor is back.
 void GlWindowCaptureMouse(bool captured);
+
+// true while the mouse is captured as above.
+bool GlWindowMouseCaptured();
