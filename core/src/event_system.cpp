@@ -2,35 +2,13 @@
 
 #include "core/event_listener.h"
 
-#include <new>
+#include "core/shared_instance.h"
 
-namespace {
-EventSystem* g_Instance = nullptr;
-int g_AcquireCount = 0;
-}
+EventSystem* EventSystem::Acquire() { return SharedInstance<EventSystem>::Acquire(); }
 
-EventSystem* EventSystem::Acquire()
-{
-    if (!g_Instance) {
-        g_Instance = new (std::nothrow) EventSystem;
-        if (!g_Instance)
-            return nullptr;
-    }
-    ++g_AcquireCount;
-    return g_Instance;
-}
+void EventSystem::Release() { SharedInstance<EventSystem>::Release(); }
 
-void EventSystem::Release()
-{
-    if (g_AcquireCount == 0)
-        return;
-    if (--g_AcquireCount == 0) {
-        delete g_Instance;
-        g_Instance = nullptr;
-    }
-}
-
-int EventSystem::AcquireCount() { return g_AcquireCount; }
+int EventSystem::AcquireCount() { return SharedInstance<EventSystem>::Count(); }
 
 void EventSystem::Register(EventListener* listener)
 {

@@ -1,49 +1,31 @@
 #include "physics/physics_manager.h"
 
-#include <new>
+#include "core/shared_instance.h"
 
 namespace {
-PhysicsManager* g_Instance = nullptr;
-int g_AcquireCount = 0;
+PhysicsManager* Instance() { return SharedInstance<PhysicsManager>::Instance(); }
 }
 
-PhysicsManager* PhysicsManager::Acquire()
-{
-    if (!g_Instance) {
-        g_Instance = new (std::nothrow) PhysicsManager;
-        if (!g_Instance)
-            return nullptr;
-    }
-    ++g_AcquireCount;
-    return g_Instance;
-}
+PhysicsManager* PhysicsManager::Acquire() { return SharedInstance<PhysicsManager>::Acquire(); }
 
-void PhysicsManager::Release()
-{
-    if (g_AcquireCount == 0)
-        return;
-    if (--g_AcquireCount == 0) {
-        delete g_Instance;
-        g_Instance = nullptr;
-    }
-}
+void PhysicsManager::Release() { SharedInstance<PhysicsManager>::Release(); }
 
 RigidBody* PhysicsManager::CreateBody()
 {
-    if (!g_Instance)
+    if (!Instance())
         return nullptr;
-    return &g_Instance->m_Bodies.emplace_back();
+    return &Instance()->m_Bodies.emplace_back();
 }
 
 void PhysicsManager::RemoveBody(RigidBody*& body)
 {
-    if (!g_Instance || !body)
+    if (!Instance() || !body)
         return;
     // By address, not by id: bodies of objects not yet registered share an id.
-    std::list<RigidBody>& bodies = g_Instance->m_Bodies;
+    std::list<RigidBody>& bodies = Instance()->m_Bodies;
     for (auto it = bodies.begin(); it != bodies.end(); ++it) {
         if (&*it == body) {
-            g_Instance->m_Collisions.Forget(body);
+            Instance()->m_Collisions.Forget(body);
             bodies.erase(it);
             body = nullptr;
             return;
@@ -53,26 +35,26 @@ void PhysicsManager::RemoveBody(RigidBody*& body)
 
 void PhysicsManager::Step()
 {
-    if (!g_Instance)
+    if (!Instance())
         return;
-    for (RigidBody& body : g_Instance->m_Bodies) {
+    for (RigidBody& body : Instance()->m_Bodies) {
         if (!body.dynamic || body.disabled)
             continue;
         body.follower.Advance(body);
         body.SetPosition(body.follower.UpdatePosition(true));
         body.orientation = body.follower.orientation;
     }
-    g_Instance->m_Collisions.Run(g_Instance->m_Bodies);
+    Instance()->m_Collisions.Run(Instance()->m_Bodies);
 }
 
 void PhysicsManager::SetMode(int mode)
 {
-    if (g_Instance)
-        g_Instance->m_Settings.mode = mode;
+    if (Instance())
+        Instance()->m_Settings.mode = mode;
 }
 
-PhysicsSettings* PhysicsManager::Settings() { return g_Instance ? &g_Instance->m_Settings : nullptr; }
+PhysicsSettings* PhysicsManager::Settings() { return Instance() ? &Instance()->m_Settings : nullptr; }
 
-int PhysicsManager::BodyCount() { return g_Instance ? static_cast<int>(g_Instance->m_Bodies.size()) : 0; }
+int PhysicsManager::BodyCount() { return Instance() ? static_cast<int>(Instance()->m_Bodies.size()) : 0; }
 
-const CollisionManager* PhysicsManager::Collisions() { return g_Instance ? &g_Instance->m_Collisions : nullptr; }
+const CollisionManager* PhysicsManager::Collisions() { return Instance() ? &Instance()->m_Collisions : nullptr; }

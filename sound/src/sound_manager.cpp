@@ -1,6 +1,7 @@
 #include "sound/sound_manager.h"
 
 #include "core/file_path.h"
+#include "core/shared_instance.h"
 #include "sound/openal_device.h"
 #include "sound/volume_curve.h"
 
@@ -15,9 +16,6 @@ constexpr const char* kSoundFolder = "data\\sound\\";
 // Roll-off of effects placed with PlaySoundAt: a twentieth of the real
 // world's, so racers far down the tube are still heard.
 constexpr float kRolloffFactor = 0.05f;
-
-SoundManager* g_pInstance = nullptr;
-int g_Acquisitions = 0;
 
 // Effect and music names come from play lists as well as from the game; they
 // must name a file inside the sound folder and fit the name field.
@@ -54,23 +52,9 @@ std::string LowerCase(std::string text)
 
 } // namespace
 
-SoundManager* SoundManager::Acquire()
-{
-    if (!g_pInstance)
-        g_pInstance = new SoundManager;
-    ++g_Acquisitions;
-    return g_pInstance;
-}
+SoundManager* SoundManager::Acquire() { return SharedInstance<SoundManager>::Acquire(); }
 
-void SoundManager::Release()
-{
-    if (g_Acquisitions == 0)
-        return;
-    if (--g_Acquisitions == 0) {
-        delete g_pInstance;
-        g_pInstance = nullptr;
-    }
-}
+void SoundManager::Release() { SharedInstance<SoundManager>::Release(); }
 
 SoundManager::~SoundManager()
 {

@@ -8,6 +8,8 @@
 #include "core/event.h"
 
 class EventListener;
+template <typename T>
+class SharedInstance;
 
 class EventSystem {
 public:
@@ -31,6 +33,7 @@ public:
     EventListener* head = nullptr; // most recently registered listener
 
 private:
+    friend class SharedInstance<EventSystem>;
     EventSystem() = default;
     ~EventSystem() = default;
 };

@@ -7,6 +7,7 @@
 // the Release that brings the count to zero deletes it together with every
 // body. The other operations act on that instance and do nothing (or return
 // null) while it does not exist.
+#include "core/shared_instance.h"
 #include "physics/collision_manager.h"
 #include "physics/rigid_body.h"
 
@@ -51,6 +52,7 @@ public:
     static const CollisionManager* Collisions();
 
 private:
+    friend class SharedInstance<PhysicsManager>;
     PhysicsManager() = default;
 
     std::list<RigidBody> m_Bodies; // list order is the order of the step and of the pair search
