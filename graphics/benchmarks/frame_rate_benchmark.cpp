@@ -1,18 +1,22 @@
-// Achieved frame rate of GrRenderFrame, offscreen at the game's default
-// 800 x 600, with a line of text and a few lines queued per frame as the
+// Achieved frame rate of GrRenderFrame at the game's default 800 x 600 (on
+// the desktop when there is one, offscreen otherwise), with a line of text and a few lines queued per frame as the
 // editor does. The "fps" counter should read 60: frames are capped there.
 #include "graphics/gr.h"
+#include "platform/display_check.h"
 #include "platform/message_box.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 
 static void BM_RenderFrameRate(benchmark::State& state)
 {
     SetMessageBoxesHeadless(true);
+    if (!MissingDisplayReason().empty())
+        setenv("SDL_VIDEODRIVER", "offscreen", 1); // no desktop: measure offscreen
     if (GrInitialize("Vellomar benchmark", 800, 600, 32, false) != 0) {
-        state.SkipWithError("no OpenGL device (run with SDL_VIDEODRIVER=offscreen)");
+        state.SkipWithError("no OpenGL device");
         return;
     }
     const int font = GrCreateFont("Ariel", 12);
