@@ -1,6 +1,7 @@
 // Achieved frame rate of GrRenderFrame at the game's default 800 x 600 (on
-// the desktop when there is one, offscreen otherwise), with a line of text and a few lines queued per frame as the
-// editor does. The "fps" counter should read 60: frames are capped there.
+// the desktop when there is one, offscreen otherwise), with a line of text
+// and a few lines queued per frame as the editor does. The "fps" counter
+// should read 60: frames are capped there.
 #include "graphics/gr.h"
 #include "platform/display_check.h"
 #include "platform/message_box.h"
