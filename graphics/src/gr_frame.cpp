@@ -2,9 +2,9 @@
 // in which the modules are prepared, drawn and released.
 #include "camera_list.h"
 #include "device.h"
+#include "font_table.h"
 #include "line_queue.h"
 #include "scene_draw.h"
-#include "font_table.h"
 #include "text_queue.h"
 
 #include "graphics/gr_device.h"
