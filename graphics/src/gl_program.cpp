@@ -71,3 +71,33 @@ GLuint GlBuildProgram(const char* vertexSource, const char* fragmentSource, std:
     glDeleteProgram(program);
     return 0;
 }
+
+bool GlCreateStreamPipeline(const char* vertexSource, const char* fragmentSource, GlStreamPipeline* pipeline,
+                            std::string* errorText)
+{
+    pipeline->program = GlBuildProgram(vertexSource, fragmentSource, errorText);
+    if (!pipeline->program)
+        return false;
+    glGenVertexArrays(1, &pipeline->vertexArray);
+    glGenBuffers(1, &pipeline->buffer);
+    glBindVertexArray(pipeline->vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, pipeline->buffer);
+    return true;
+}
+
+void GlBindStreamPipeline(const GlStreamPipeline& pipeline)
+{
+    glUseProgram(pipeline.program);
+    glBindVertexArray(pipeline.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, pipeline.buffer);
+}
+
+void GlDeleteStreamPipeline(GlStreamPipeline* pipeline)
+{
+    if (!pipeline->program)
+        return;
+    glDeleteProgram(pipeline->program);
+    glDeleteBuffers(1, &pipeline->buffer);
+    glDeleteVertexArrays(1, &pipeline->vertexArray);
+    *pipeline = GlStreamPipeline{};
+}

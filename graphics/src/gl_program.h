@@ -13,3 +13,21 @@
 // with the compiler's or linker's log in *errorText, starting "vertex
 // shader:", "fragment shader:" or "link:". Needs a current GL context.
 GLuint GlBuildProgram(const char* vertexSource, const char* fragmentSource, std::string* errorText);
+
+// A program with one vertex array and one buffer that is refilled every
+// frame: what the text and line queues draw with.
+struct GlStreamPipeline {
+    GLuint program = 0;
+    GLuint vertexArray = 0;
+    GLuint buffer = 0;
+};
+
+// Builds the program (as GlBuildProgram) and creates the vertex array and the
+// buffer, leaving both bound so the caller can describe its vertex layout.
+// On failure nothing is created and the error text is set.
+bool GlCreateStreamPipeline(const char* vertexSource, const char* fragmentSource, GlStreamPipeline* pipeline,
+                            std::string* errorText);
+// Binds the program, the vertex array and the buffer for drawing.
+void GlBindStreamPipeline(const GlStreamPipeline& pipeline);
+// Deletes what GlCreateStreamPipeline made and empties the record; an empty one is left alone.
+void GlDeleteStreamPipeline(GlStreamPipeline* pipeline);

@@ -29,10 +29,8 @@ constexpr float kPointSize = 5.0f;
 DynArray<GrLineBatch> g_Batches(DynArray<GrLineBatch>::kDefaultGrowthStep, kQueueCapacity);
 int g_LastDrawn = 0;
 
-GLuint g_Program = 0;
+GlStreamPipeline g_Pipeline;
 GLint g_ProjectionLocation = -1;
-GLuint g_VertexArray = 0;
-GLuint g_Buffer = 0;
 
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec3 position;
@@ -68,16 +66,11 @@ void GrDrawPoints(const CustomVertexXYZCUV* vertices, int count) { Queue(vertice
 bool LineQueueCreateRenderer()
 {
     std::string error;
-    g_Program = GlBuildProgram(kVertexShader, kFragmentShader, &error);
-    if (!g_Program) {
+    if (!GlCreateStreamPipeline(kVertexShader, kFragmentShader, &g_Pipeline, &error)) {
         ShowMessageBox(("FAILED: line shader: " + error).c_str(), "ERROR");
         return false;
     }
-    g_ProjectionLocation = glGetUniformLocation(g_Program, "projection");
-    glGenVertexArrays(1, &g_VertexArray);
-    glGenBuffers(1, &g_Buffer);
-    glBindVertexArray(g_VertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, g_Buffer);
+    g_ProjectionLocation = glGetUniformLocation(g_Pipeline.program, "projection");
     GlSetCustomVertexLayout();
     glBindVertexArray(0);
     return true;
@@ -86,12 +79,7 @@ bool LineQueueCreateRenderer()
 void LineQueueReleaseRenderer()
 {
     g_Batches.Clear();
-    if (!g_Program)
-        return;
-    glDeleteProgram(g_Program);
-    glDeleteBuffers(1, &g_Buffer);
-    glDeleteVertexArrays(1, &g_VertexArray);
-    g_Program = g_VertexArray = g_Buffer = 0;
+    GlDeleteStreamPipeline(&g_Pipeline);
 }
 
 void LineQueueDrawAndClear()
@@ -99,12 +87,10 @@ void LineQueueDrawAndClear()
     g_LastDrawn = 0;
     if (g_Batches.Empty())
         return;
-    if (g_Program) {
+    if (g_Pipeline.program) {
         DeviceSetFixedRenderStates(); // particles drawn before may have changed them
-        glUseProgram(g_Program);
+        GlBindStreamPipeline(g_Pipeline);
         glUniformMatrix4fv(g_ProjectionLocation, 1, GL_TRUE, &DeviceProjection().m[0][0]);
-        glBindVertexArray(g_VertexArray);
-        glBindBuffer(GL_ARRAY_BUFFER, g_Buffer);
         glDisable(GL_PROGRAM_POINT_SIZE);
         glPointSize(kPointSize);
         while (glGetError() != GL_NO_ERROR) {

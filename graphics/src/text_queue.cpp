@@ -34,10 +34,8 @@ struct TextVertex {
 
 DynArray<GrTextRequest> g_Queue;
 
-GLuint g_Program = 0;
+GlStreamPipeline g_Pipeline;
 GLint g_ScreenLocation = -1, g_AtlasSizeLocation = -1, g_ColorLocation = -1, g_AtlasLocation = -1;
-GLuint g_VertexArray = 0;
-GLuint g_Buffer = 0;
 
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec2 position;
@@ -109,12 +107,10 @@ float Channel(uint32_t color, int shift) { return ((color >> shift) & 0xFF) / 25
 
 void DrawQueue()
 {
-    glUseProgram(g_Program);
+    GlBindStreamPipeline(g_Pipeline);
     glUniform2f(g_ScreenLocation, static_cast<float>(GrScreenWidth()), static_cast<float>(GrScreenHeight()));
     glUniform1i(g_AtlasLocation, 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindVertexArray(g_VertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, g_Buffer);
     // Text lies over everything and blends its glyph edges.
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -164,19 +160,14 @@ void GrDrawTextColor(int font, int x, int y, uint32_t color, const char* format,
 bool TextQueueCreateRenderer()
 {
     std::string error;
-    g_Program = GlBuildProgram(kVertexShader, kFragmentShader, &error);
-    if (!g_Program) {
+    if (!GlCreateStreamPipeline(kVertexShader, kFragmentShader, &g_Pipeline, &error)) {
         ShowMessageBox(("FAILED: text shader: " + error).c_str(), "ERROR");
         return false;
     }
-    g_ScreenLocation = glGetUniformLocation(g_Program, "screenSize");
-    g_AtlasSizeLocation = glGetUniformLocation(g_Program, "atlasSize");
-    g_ColorLocation = glGetUniformLocation(g_Program, "color");
-    g_AtlasLocation = glGetUniformLocation(g_Program, "atlas");
-    glGenVertexArrays(1, &g_VertexArray);
-    glGenBuffers(1, &g_Buffer);
-    glBindVertexArray(g_VertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, g_Buffer);
+    g_ScreenLocation = glGetUniformLocation(g_Pipeline.program, "screenSize");
+    g_AtlasSizeLocation = glGetUniformLocation(g_Pipeline.program, "atlasSize");
+    g_ColorLocation = glGetUniformLocation(g_Pipeline.program, "color");
+    g_AtlasLocation = glGetUniformLocation(g_Pipeline.program, "atlas");
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(TextVertex), nullptr);
     glEnableVertexAttribArray(1);
@@ -188,19 +179,14 @@ bool TextQueueCreateRenderer()
 void TextQueueReleaseRenderer()
 {
     g_Queue.Clear();
-    if (!g_Program)
-        return;
-    glDeleteProgram(g_Program);
-    glDeleteBuffers(1, &g_Buffer);
-    glDeleteVertexArrays(1, &g_VertexArray);
-    g_Program = g_VertexArray = g_Buffer = 0;
+    GlDeleteStreamPipeline(&g_Pipeline);
 }
 
 void TextQueueDrawAndClear()
 {
     if (g_Queue.Empty())
         return;
-    if (g_Program)
+    if (g_Pipeline.program)
         DrawQueue();
     g_Queue.Clear();
 }
