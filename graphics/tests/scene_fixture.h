@@ -89,3 +89,16 @@ protected:
 
     SceneFolder m_Folder;
 };
+
+// A square of side 2 around the origin in the z = 0 plane, facing a camera on -z.
+inline GrObject* FacingSquare(int group)
+{
+    CustomVertexXYZCUV v[4];
+    const float corners[4][2] = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
+    for (int i = 0; i < 4; ++i) {
+        v[i].x = corners[i][0];
+        v[i].y = corners[i][1];
+    }
+    const uint16_t faces[6] = {0, 1, 2, 2, 1, 3};
+    return GrCreateObjectFromVertices(v, 4, faces, 6, group);
+}

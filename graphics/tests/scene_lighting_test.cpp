@@ -8,18 +8,6 @@
 
 namespace {
 
-GrObject* FacingSquare(int group)
-{
-    CustomVertexXYZCUV v[4];
-    const float corners[4][2] = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
-    for (int i = 0; i < 4; ++i) {
-        v[i].x = corners[i][0];
-        v[i].y = corners[i][1];
-    }
-    const uint16_t faces[6] = {0, 1, 2, 2, 1, 3};
-    return GrCreateObjectFromVertices(v, 4, faces, 6, group);
-}
-
 int AddLight(float x, float y, float z, GrLightColor diffuse, float range = 20)
 {
     const float position[3] = {x, y, z};
