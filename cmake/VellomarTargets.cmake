@@ -43,6 +43,8 @@ function(vellomar_benchmark name)
   cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${VELLOMAR_EXCLUDE} ${B_SOURCES})
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  # Benchmarks that need the shipped data find it wherever they are started.
+  target_compile_definitions(${name} PRIVATE VELLOMAR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 endfunction()
 
 # vellomar_fuzzer(NAME SOURCES ... LIBS ...)

@@ -83,13 +83,12 @@ void BM_SceneFrame800x600(benchmark::State& state)
 {
     namespace fs = std::filesystem;
     SetMessageBoxesHeadless(true);
+    ClearShownMessages();
     const fs::path previous = fs::current_path();
     std::string folder = (fs::temp_directory_path() / "vellomar-bench-XXXXXX").string();
     fs::current_path(mkdtemp(folder.data()));
-    const char* source = std::getenv("VELLOMAR_SOURCE_DIR");
     fs::create_directories("data/images");
-    fs::create_directory_symlink((source ? fs::path(source) : previous.parent_path()) / "data" / "shaders",
-                                 "data/shaders");
+    fs::create_directory_symlink(fs::path(VELLOMAR_SOURCE_DIR) / "data" / "shaders", "data/shaders");
     WriteSpark("data/images/spark.tga");
     WriteParticleFile("burst.psys");
 
@@ -112,6 +111,14 @@ void BM_SceneFrame800x600(benchmark::State& state)
     if (parts & kParticles)
         GrCreateParticleSystem("burst.psys");
 
+    if (!ShownMessages().empty()) {
+        state.SkipWithError(ShownMessages().front().text.c_str());
+        GrShutdown();
+        GrResetScene();
+        fs::current_path(previous);
+        fs::remove_all(folder);
+        return;
+    }
     for (auto _ : state) {
         for (int line = 0; (parts & kText) && line < 100; ++line)
             GrDrawText(font, 10, 5 * line, "Lap %d of %d  time %02d:%02d", line, 99, line, line);
@@ -170,8 +177,7 @@ void BM_ManyObjects(benchmark::State& state)
             vertices.Append(v);
         }
     }
-    const char* source = std::getenv("VELLOMAR_SOURCE_DIR");
-    const std::string effect = (fs::path(source ? source : ".") / "data" / "shaders" / "lighting.fx").string();
+    const std::string effect = (fs::path(VELLOMAR_SOURCE_DIR) / "data" / "shaders" / "lighting.fx").string();
     const int group = GrObjectsFromTriangles(vertices, indices, kTrianglesEach);
     GrSetGroupShader(effect.c_str(), "TPerPixelLighting", group);
     GrAddCamera(2, 1, -40, 2, 1, 0, 0, 1, 0);

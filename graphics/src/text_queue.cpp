@@ -11,6 +11,7 @@
 #include "core/dyn_array.h"
 
 #include <cstdarg>
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -28,33 +29,44 @@ struct GrTextRequest {
 };
 
 struct TextVertex {
-    float x, y; // pixels from the screen's top-left
-    float u, v; // atlas texels
+    float x, y;     // pixels from the screen's top-left
+    float u, v;     // atlas texels
+    uint32_t color; // 0xAARRGGBB, read by the shader as BGRA bytes
+};
+
+// Consecutive requests in one font draw together, whatever their colours.
+struct FontRun {
+    const GrFont* font;
+    GLint first;
+    GLsizei count;
 };
 
 DynArray<GrTextRequest> g_Queue;
 
 GlStreamPipeline g_Pipeline;
-GLint g_ScreenLocation = -1, g_AtlasSizeLocation = -1, g_ColorLocation = -1, g_AtlasLocation = -1;
+GLint g_ScreenLocation = -1, g_AtlasSizeLocation = -1, g_AtlasLocation = -1;
 
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 texel;
+layout(location = 2) in vec4 textColor;
 uniform vec2 screenSize;
 uniform vec2 atlasSize;
 out vec2 atlasCoordinate;
+out vec4 color;
 void main()
 {
     // Pixels with y down to clip space; text lies on the near plane.
     gl_Position = vec4(position.x / screenSize.x * 2.0 - 1.0, 1.0 - position.y / screenSize.y * 2.0, 0.0, 1.0);
     atlasCoordinate = texel / atlasSize;
+    color = textColor;
 }
 )";
 
 constexpr const char* kFragmentShader = R"(
 in vec2 atlasCoordinate;
+in vec4 color;
 uniform sampler2D atlas;
-uniform vec4 color;
 out vec4 fragmentColor;
 void main() { fragmentColor = vec4(color.rgb, color.a * texture(atlas, atlasCoordinate).r); }
 )";
@@ -72,11 +84,12 @@ void Queue(int font, int x, int y, uint32_t color, const char* format, va_list a
     g_Queue.Append(request);
 }
 
-// Two triangles per printable glyph, laid out like one line of Windows text:
-// the cell's top at y, the baseline one ascent lower, '\n' one cell down.
+// Two triangles per printable glyph, appended in the request's colour and laid
+// out like one line of Windows text: the cell's top at y, the baseline one
+// ascent lower, '\n' one cell down.
 void LayOut(const GrTextRequest& request, const GlyphAtlas& atlas, std::vector<TextVertex>* vertices)
 {
-    vertices->clear();
+    const uint32_t color = request.color;
     const Glyph& space = atlas.glyphs[' '];
     int penX = request.x;
     int baseline = request.y + atlas.ascent;
@@ -97,13 +110,13 @@ void LayOut(const GrTextRequest& request, const GlyphAtlas& atlas, std::vector<T
         const auto right = left + glyph.width, bottom = top + glyph.height;
         const auto u0 = static_cast<float>(glyph.x), v0 = static_cast<float>(glyph.y);
         const float u1 = u0 + glyph.width, v1 = v0 + glyph.height;
-        vertices->insert(vertices->end(), {{left, top, u0, v0}, {right, top, u1, v0}, {right, bottom, u1, v1},
-                                           {left, top, u0, v0}, {right, bottom, u1, v1}, {left, bottom, u0, v1}});
+        const TextVertex corners[6] = {{left, top, u0, v0, color},     {right, top, u1, v0, color},
+                                       {right, bottom, u1, v1, color}, {left, top, u0, v0, color},
+                                       {right, bottom, u1, v1, color}, {left, bottom, u0, v1, color}};
+        vertices->insert(vertices->end(), std::begin(corners), std::end(corners));
         penX += glyph.advance;
     }
 }
-
-float Channel(uint32_t color, int shift) { return ((color >> shift) & 0xFF) / 255.0f; }
 
 void DrawQueue()
 {
@@ -118,21 +131,28 @@ void DrawQueue()
     // Colour blends by the glyph's coverage; the frame's alpha stays opaque.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
+    // The whole queue goes up in one buffer; each run of one font is one draw.
     std::vector<TextVertex> vertices;
+    std::vector<FontRun> runs;
     for (const GrTextRequest& request : g_Queue) {
         const GrFont* font = FontAt(request.font);
         if (!font)
             continue;
+        const auto first = static_cast<GLint>(vertices.size());
         LayOut(request, font->atlas, &vertices);
-        if (vertices.empty())
-            continue;
-        glBindTexture(GL_TEXTURE_2D, font->texture);
-        glUniform2f(g_AtlasSizeLocation, static_cast<float>(font->atlas.width), static_cast<float>(font->atlas.height));
-        const uint32_t c = request.color;
-        glUniform4f(g_ColorLocation, Channel(c, 16), Channel(c, 8), Channel(c, 0), Channel(c, 24));
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(TextVertex)), vertices.data(),
-                     GL_STREAM_DRAW);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+        const auto count = static_cast<GLsizei>(vertices.size() - first);
+        if (!runs.empty() && runs.back().font == font)
+            runs.back().count += count;
+        else if (count > 0)
+            runs.push_back({font, first, count});
+    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(TextVertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    for (const FontRun& run : runs) {
+        glBindTexture(GL_TEXTURE_2D, run.font->texture);
+        glUniform2f(g_AtlasSizeLocation, static_cast<float>(run.font->atlas.width),
+                    static_cast<float>(run.font->atlas.height));
+        glDrawArrays(GL_TRIANGLES, run.first, run.count);
     }
     DeviceSetFixedRenderStates();
     glBindVertexArray(0);
@@ -166,12 +186,14 @@ bool TextQueueCreateRenderer()
     }
     g_ScreenLocation = glGetUniformLocation(g_Pipeline.program, "screenSize");
     g_AtlasSizeLocation = glGetUniformLocation(g_Pipeline.program, "atlasSize");
-    g_ColorLocation = glGetUniformLocation(g_Pipeline.program, "color");
     g_AtlasLocation = glGetUniformLocation(g_Pipeline.program, "atlas");
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(TextVertex), nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(TextVertex), reinterpret_cast<const void*>(2 * sizeof(float)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(TextVertex), reinterpret_cast<const void*>(offsetof(TextVertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(TextVertex),
+                          reinterpret_cast<const void*>(offsetof(TextVertex, color)));
     glBindVertexArray(0);
     return true;
 }
