@@ -90,7 +90,7 @@ void Queue(int font, int x, int y, uint32_t color, const char* format, va_list a
 void LayOut(const GrTextRequest& request, const GlyphAtlas& atlas, std::vector<TextVertex>* vertices)
 {
     const uint32_t color = request.color;
-    const Glyph& space = atlas.glyphs[' '];
+    const Glyph& space = atlas.glyphs[static_cast<unsigned char>(' ')];
     int penX = request.x;
     int baseline = request.y + atlas.ascent;
     for (const char* c = request.text; *c; ++c) {
