@@ -108,6 +108,7 @@ flat in vec4 vAmbientAndPower;
 in vec4 vColor;
 in vec2 vTexCoord;
 uniform vec4 MaterialDiffuse;
+uniform vec4 MaterialEmissive; // glows (engines, lamp orbs) show even between lights
 uniform sampler2D Texture0;
 out vec4 FragColor;
 vec3 Shade(int k, vec3 surface, vec3 normal, vec3 toEye)
@@ -132,7 +133,7 @@ void main()
         if (ThreeLights())
             lit += Shade(1, surface.rgb, normal, toEye) + Shade(2, surface.rgb, normal, toEye);
     }
-    FragColor = vec4(lit, surface.a);
+    FragColor = vec4(lit + MaterialEmissive.rgb, surface.a);
 }
 endglsl
 

@@ -147,8 +147,10 @@ TEST_F(ContentInEngineTest, MenuTorusFacesTheCameraWithTheEntryTheMenuExpects)
     GrLightColor colors[6] = {}; // all opaque white
     GrAddLight(origin, 200, colors, 50);
 
-    auto yellow = [](const unsigned char* p) { return p[0] > 170 && p[1] > 130 && p[2] < 110; };
-    auto blue = [](const unsigned char* p) { return p[2] > 170 && p[0] < 150; };
+    // Label colours by hue, so the torus's own glow and the light's highlight
+    // do not count: yellow letters have little blue, the cyan ones little red.
+    auto yellow = [](const unsigned char* p) { return p[0] > 170 && p[1] > 130 && p[2] + 50 < p[1]; };
+    auto blue = [](const unsigned char* p) { return p[2] > 200 && p[1] > 170 && p[2] > p[0] + 30; };
     Pixels race = Render(); // entry 0, racer selection: "RACE" in yellow
     EXPECT_GT(race.Count(312, 284, 712, 484, yellow), 1500);
     EXPECT_LT(race.Count(312, 284, 712, 484, blue), 300);
