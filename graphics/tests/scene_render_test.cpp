@@ -209,3 +209,26 @@ TEST_F(SceneRenderTest, ParticleBurstDrawsAroundItsEmitter)
     EXPECT_GT(centre.r, 200) << centre << ": additive orange over blue";
     EXPECT_EQ(centre.b, 255);
 }
+
+TEST_F(SceneRenderTest, ANearerObjectDrawnFirstStaysInFront)
+{
+    // A square of side 2 in colour, z units in front of the camera's target.
+    auto coloredSquare = [](float z, uint32_t color, int group) {
+        CustomVertexXYZCUV v[4];
+        const float corners[4][2] = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
+        for (int i = 0; i < 4; ++i) {
+            v[i].x = corners[i][0];
+            v[i].y = corners[i][1];
+            v[i].z = z;
+            v[i].color = color;
+        }
+        const uint16_t faces[6] = {0, 1, 2, 2, 1, 3};
+        return GrCreateObjectFromVertices(v, 4, faces, 6, group);
+    };
+    LookAtOriginFromFront();
+    coloredSquare(-1, 0xFFFF0000, 1); // near red drawn first
+    coloredSquare(2, 0xFF00FF00, 1);  // far green drawn over it, unless depth stops it
+    GrSetGroupShader("data\\shaders\\default.fx", "TUnlit_HLSL", 1);
+    RenderAndRead();
+    EXPECT_EQ(Pixel(kWidth / 2, kHeight / 2), (Rgba{255, 0, 0, 255}));
+}
