@@ -65,6 +65,10 @@ int main(int argc, char** argv)
         ShowMessageBox("Error", "Cannot Init Game Application");
 
     InputManager* input = InputManager::Acquire();
+    if (!input) {
+        GrShutdown();
+        return 1;
+    }
     input->InputInit(GrWindowHandle(), GrInstanceHandle());
     RunMainLoop(*input, script);
     InputManager::Release();

@@ -1,5 +1,6 @@
 #include "input/input_manager.h"
 
+#include "core/shared_instance.h"
 #include "input/key_mapping.h"
 #include "platform/gl_window.h"
 
@@ -11,29 +12,14 @@ constexpr uint8_t kDown = 0x80;       // bit 7 of a key or button byte
 constexpr int kWheelNotch = 120;      // mouse counts per wheel notch
 constexpr int kMouseButtons = 8;
 
-InputManager* g_Instance = nullptr;
-int g_References = 0;
-
 bool ValidKey(int key) { return key >= 0 && key < 256; }
 bool ValidButton(int button) { return button >= 0 && button < kMouseButtons; }
 
 } // namespace
 
-InputManager* InputManager::Acquire()
-{
-    if (!g_Instance)
-        g_Instance = new InputManager();
-    ++g_References;
-    return g_Instance;
-}
+InputManager* InputManager::Acquire() { return SharedInstance<InputManager>::Acquire(); }
 
-void InputManager::Release()
-{
-    if (g_References == 0 || --g_References > 0)
-        return;
-    delete g_Instance;
-    g_Instance = nullptr;
-}
+void InputManager::Release() { SharedInstance<InputManager>::Release(); }
 
 InputManager::~InputManager()
 {

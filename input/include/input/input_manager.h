@@ -24,10 +24,13 @@ struct MouseState {
     uint8_t rgbButtons[8] = {};
 };
 
+template <typename T>
+class SharedInstance;
+
 class InputManager {
 public:
     // The single instance: created by the first Acquire, deleted by the
-    // Release that balances the last Acquire. Never null.
+    // Release that balances the last Acquire. Null only if it could not be allocated.
     static InputManager* Acquire();
     static void Release();
 
@@ -64,6 +67,7 @@ public:
     void HandleEvent(const PlatformEvent& event);
 
 private:
+    friend class SharedInstance<InputManager>;
     InputManager() = default;
     ~InputManager();
     static void EventSink(const PlatformEvent& event, void* context);
