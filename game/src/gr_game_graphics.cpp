@@ -19,6 +19,7 @@ void GrGameGraphics::SetPositionMatrix(const double* rowMajor16, GrObject* objec
 }
 
 void GrGameGraphics::SetRotation(float x, float y, float z, GrObject* object) { GrSetRotation(x, y, z, object); }
+void GrGameGraphics::Rotate(float x, float y, float z, GrObject* object) { GrRotate(x, y, z, object); }
 void GrGameGraphics::SetScale(float factor, GrObject* object) { GrSetScale(factor, object); }
 void GrGameGraphics::HideObject(GrObject* object) { GrHideObject(object); }
 void GrGameGraphics::ShowObject(GrObject* object) { GrShowObject(object); }
@@ -61,6 +62,7 @@ GrCamera* GrGameGraphics::GetCamera(int index) { return GrGetCamera(index); }
 void GrGameGraphics::SetCameraEye(GrCamera* camera, const double xyz[3]) { GrSetCameraEye(camera, xyz); }
 void GrGameGraphics::SetCameraAt(GrCamera* camera, const double xyz[3]) { GrSetCameraAt(camera, xyz); }
 void GrGameGraphics::SetCameraUp(GrCamera* camera, const double xyz[3]) { GrSetCameraUp(camera, xyz); }
+void GrGameGraphics::ClearCameras() { GrClearCameras(); }
 
 int GrGameGraphics::CreateFont(const std::string& face, int height) { return GrCreateFont(face.c_str(), height); }
 void GrGameGraphics::RemoveFont(int font) { GrRemoveFont(font); }

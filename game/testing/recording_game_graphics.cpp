@@ -97,6 +97,16 @@ void RecordingGameGraphics::SetRotation(float x, float y, float z, GrObject* obj
         record->rotation[0] = x;
         record->rotation[1] = y;
         record->rotation[2] = z;
+        std::fill(record->rotatedBy, record->rotatedBy + 3, 0.0f);
+    }
+}
+
+void RecordingGameGraphics::Rotate(float x, float y, float z, GrObject* object)
+{
+    if (RecordedObject* record = Object(object)) {
+        record->rotatedBy[0] = x;
+        record->rotatedBy[1] = y;
+        record->rotatedBy[2] = z;
     }
 }
 
@@ -226,6 +236,12 @@ void RecordingGameGraphics::SetCameraUp(GrCamera* camera, const double xyz[3])
 {
     if (RecordedCamera* record = Camera(camera))
         std::copy(xyz, xyz + 3, record->up);
+}
+
+void RecordingGameGraphics::ClearCameras()
+{
+    m_Cameras.clear();
+    ++m_CameraClears;
 }
 
 int RecordingGameGraphics::CreateFont(const std::string& face, int height)

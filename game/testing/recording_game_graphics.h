@@ -30,6 +30,7 @@ struct RecordedObject {
     bool positionParams = false;
     float position[3] = {0, 0, 0};
     float rotation[3] = {0, 0, 0};
+    float rotatedBy[3] = {0, 0, 0}; // angles of the latest Rotate since the latest SetRotation
     float scale = 1;
     double matrix[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     // Bounding box GetBounds reports: minimum corner and maximum corner.
@@ -85,6 +86,7 @@ public:
     // The fonts that exist now, by index.
     const std::vector<RecordedFont>& Fonts() const { return m_Fonts; }
     int ResetCount() const { return m_Resets; }
+    int CameraClears() const { return m_CameraClears; }
     int AssignedLightGroups() const { return m_AssignLightsCalls; }
 
     // --- What the test sets up --------------------------------------------
@@ -102,6 +104,7 @@ public:
     void SetPosition(float x, float y, float z, GrObject* object) override;
     void SetPositionMatrix(const double* rowMajor16, GrObject* object) override;
     void SetRotation(float x, float y, float z, GrObject* object) override;
+    void Rotate(float x, float y, float z, GrObject* object) override;
     void SetScale(float factor, GrObject* object) override;
     void HideObject(GrObject* object) override;
     void ShowObject(GrObject* object) override;
@@ -120,6 +123,7 @@ public:
     void SetCameraEye(GrCamera* camera, const double xyz[3]) override;
     void SetCameraAt(GrCamera* camera, const double xyz[3]) override;
     void SetCameraUp(GrCamera* camera, const double xyz[3]) override;
+    void ClearCameras() override;
     int CreateFont(const std::string& face, int height) override;
     void RemoveFont(int font) override;
     void DrawText(int font, int x, int y, const std::string& text, uint32_t color) override;
@@ -143,5 +147,6 @@ private:
     std::deque<RecordedCamera> m_Cameras;
     std::vector<RecordedFont> m_Fonts;
     int m_Resets = 0;
+    int m_CameraClears = 0;
     int m_AssignLightsCalls = 0;
 };

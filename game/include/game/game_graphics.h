@@ -43,6 +43,9 @@ public:
     virtual void SetPositionMatrix(const double* rowMajor16, GrObject* object) = 0;
     // Euler angles in radians, applied before the position.
     virtual void SetRotation(float x, float y, float z, GrObject* object) = 0;
+    // Turns the object further: its rotation becomes the present one followed
+    // by the rotation of these Euler angles.
+    virtual void Rotate(float x, float y, float z, GrObject* object) = 0;
     virtual void SetScale(float factor, GrObject* object) = 0;
     virtual void HideObject(GrObject* object) = 0;
     virtual void ShowObject(GrObject* object) = 0;
@@ -75,6 +78,9 @@ public:
     virtual void SetCameraEye(GrCamera* camera, const double xyz[3]) = 0;
     virtual void SetCameraAt(GrCamera* camera, const double xyz[3]) = 0;
     virtual void SetCameraUp(GrCamera* camera, const double xyz[3]) = 0;
+    // Deletes every camera (handles from GetCamera become invalid); frames are
+    // then drawn with the identity view (eye at the origin, looking along +z).
+    virtual void ClearCameras() = 0;
 
     // --- Text --------------------------------------------------------------
     // Font by face name and cell height; its index, or -1 when it cannot be made.

@@ -13,6 +13,7 @@ public:
     void SetPosition(float x, float y, float z, GrObject* object) override;
     void SetPositionMatrix(const double* rowMajor16, GrObject* object) override;
     void SetRotation(float x, float y, float z, GrObject* object) override;
+    void Rotate(float x, float y, float z, GrObject* object) override;
     void SetScale(float factor, GrObject* object) override;
     void HideObject(GrObject* object) override;
     void ShowObject(GrObject* object) override;
@@ -33,6 +34,7 @@ public:
     void SetCameraEye(GrCamera* camera, const double xyz[3]) override;
     void SetCameraAt(GrCamera* camera, const double xyz[3]) override;
     void SetCameraUp(GrCamera* camera, const double xyz[3]) override;
+    void ClearCameras() override;
 
     int CreateFont(const std::string& face, int height) override;
     void RemoveFont(int font) override;
