@@ -43,8 +43,10 @@ bool GlWindowOpen(const char* title, int width, int height, bool fullScreen)
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS;
+    // Full screen covers the desktop at its own resolution (no mode switch);
+    // the device scales its fixed-size picture to the window when presenting.
     if (fullScreen)
-        flags |= SDL_WINDOW_FULLSCREEN;
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     g_Window = SDL_CreateWindow(title, 0, 0, width, height, flags);
     if (!g_Window) {
         Fail(title, std::string("cannot create the window: ") + SDL_GetError());

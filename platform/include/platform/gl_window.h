@@ -1,7 +1,8 @@
 #pragma once
 // The program's one window and its OpenGL 3.3 core context.
 //
-// The window is borderless, at (0, 0), of the given size; the context is
+// The window is borderless, at (0, 0), of the given size (in full screen it
+// covers the whole desktop without changing the display's mode); the context is
 // double buffered with a depth buffer and is current on the calling thread
 // from GlWindowOpen to GlWindowClose. Presenting waits for the vertical
 // refresh where the driver allows it (see GlWindowHasVsync).

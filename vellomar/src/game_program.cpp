@@ -1,0 +1,138 @@
+#include "game_program.h"
+
+#include "core/app_config.h"
+#include "core/event_system.h"
+#include "core/timer.h"
+#include "graphics/gr.h"
+#include "input/input_manager.h"
+#include "physics/physics_constants.h"
+#include "physics/physics_manager.h"
+#include "platform/event_pump.h"
+#include "platform/message_box.h"
+#include "screens/game_application.h"
+#include "screens/sm_intro.h"
+#include "screens/sm_menu.h"
+#include "sound/sound_manager.h"
+#include "track/race_track.h"
+
+#include <cstdio>
+
+GameProgram::~GameProgram() { Shutdown(); }
+
+int GameProgram::Run()
+{
+    if (!EventSystem::Acquire())
+        return -1;
+    GameApplication* application = GameApplication::Acquire();
+    if (!application) {
+        ShowMessageBox("Error", "Cannot Init Game Application");
+        EventSystem::Release();
+        return -1;
+    }
+    if (!Initialise()) {
+        ShowMessageBox("Error", "Cannot Create Game");
+        Shutdown();
+        GameApplication::Release();
+        EventSystem::Release();
+        return -1;
+    }
+    // The quit flag is tested before every turn, so a quit raised during a
+    // frame ends the loop before any further event or frame.
+    while (!application->QuitRequested() && PumpEvents())
+        RunFrame();
+    Shutdown();
+    GameApplication::Release();
+    EventSystem::Release();
+    return 0;
+}
+
+bool GameProgram::Initialise()
+{
+    m_Settings = ReadGameSettings(kGameSettingsFile);
+    if (!m_Settings.opened)
+        ShowMessageBox("Could not open stconfig.cfg", "ERROR");
+
+    if (GrInitialize("Vellomar", m_Settings.screenWidth, m_Settings.screenHeight, m_Settings.colorDepth,
+                     m_Settings.fullScreen) < 0)
+        return false;
+    m_GraphicsOpen = true;
+    GrSetTextureRoot("data\\images\\");
+
+    m_pInput = InputManager::Acquire();
+    if (!m_pInput || !m_pInput->InputInit(GrWindowHandle(), GrInstanceHandle()))
+        return false;
+    m_SmallFont = GrCreateFont("Ariel", 12);
+    m_DisplayFont = GrCreateFont("Ariel Black", 36);
+
+    if (!PhysicsManager::Acquire())
+        return false;
+    m_PhysicsAcquired = true;
+    PhysicsSettings* physics = PhysicsManager::Settings();
+    physics->integrationStep = kPhysicsStep;
+    physics->mode = 1;
+
+    m_pSound = SoundManager::Acquire();
+    if (!m_pSound)
+        return false;
+    m_pSound->Init(GrWindowHandle()); // without a sound device the game runs silently
+    for (const char* effect : kPreloadedEffects)
+        m_pSound->LoadAudioFile(effect);
+    m_pSound->SetMusicVolume(m_Settings.musicVolume);
+    m_pSound->SetSoundVolume(m_Settings.soundVolume);
+
+    m_GameSound.emplace(m_pSound);
+    m_Services.emplace(GameServices{m_Graphics, *m_GameSound, m_Random});
+    m_MenuContext.emplace(MenuContext{*m_Services, *m_pInput, m_SelectedRacer, m_LapCount, m_DisplayFont, {},
+                                      [] { return RaceTrackUsable(); }, Timer::SteadyClockNs});
+    BuildStates();
+    return true;
+}
+
+void GameProgram::BuildStates()
+{
+    AppConfig config;
+    ReadAppConfig(config, kAppConfigFile);
+    m_States.Add(std::make_unique<SM_Intro>(m_Graphics, *m_GameSound, *m_pInput, config.screens,
+                                            static_cast<double>(config.waitTimeMs)));
+    m_States.Add(std::make_unique<SM_Menu>(*m_MenuContext));
+}
+
+void GameProgram::RunFrame()
+{
+    m_pInput->InputUpdate();
+    FrameTimer.Update();
+    m_States.Update();
+    m_pSound->HandleMusicEvents(0);
+    GrRenderFrame(m_RaceView);
+}
+
+void GameProgram::Shutdown()
+{
+    if (m_pInput)
+        InputManager::Release();
+    m_pInput = nullptr;
+    m_States.Reset();
+    if (m_PhysicsAcquired)
+        PhysicsManager::Release();
+    m_PhysicsAcquired = false;
+    if (m_pSound)
+        SoundManager::Release();
+    m_pSound = nullptr;
+    if (m_GraphicsOpen)
+        GrShutdown();
+    m_GraphicsOpen = false;
+}
+
+bool RaceTrackUsable(const char* trackFile)
+{
+    RaceTrack track;
+    std::string whyNot;
+    if (!track.Load(trackFile, &whyNot))
+        whyNot = "The race track cannot be read (" + whyNot + ")";
+    else if (track.CentreLine().PointCount() < 3 || !(track.CentreLine().GetLength() > 0))
+        whyNot = "The race track has no centre line to race on";
+    if (whyNot.empty())
+        return true;
+    ShowMessageBox((whyNot + "\n" + trackFile).c_str(), "ERROR");
+    return false;
+}

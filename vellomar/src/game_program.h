@@ -1,0 +1,89 @@
+#pragma once
+// GameProgram: Vellomar from start-up to shut-down. It holds the program's
+// state (the application state machine, the race choices, the seams the
+// screens draw and play through) and runs, in their fixed order:
+//
+// Start-up: event system, GameApplication, then game initialisation —
+//   settings (data\cfg\stconfig.cfg), window and device ("Vellomar"),
+//   texture root, input manager, font 0 "Ariel" 12, font 1 "Ariel Black" 36,
+//   physics manager (step 1/60 s, mode 1), sound manager, the four effects,
+//   music and effect volumes, the states of data\cfg\app.asm:
+//   0 NullState, 1 SM_Intro, 2 SM_Menu.
+// Frame: input, frame timer, state machine, music events, render.
+// Shut-down: input manager, state machine reset, physics manager, sound
+//   manager, graphics library.
+#include "core/game_settings.h"
+#include "core/state_machine.h"
+#include "game/game_random.h"
+#include "game/gr_game_graphics.h"
+#include "game/sound_manager_game_sound.h"
+#include "screens/menu_context.h"
+
+#include <memory>
+#include <optional>
+
+class GameApplication;
+class InputManager;
+class SoundManager;
+
+// The sound effects loaded at start-up, under data\sound\.
+inline constexpr const char* kPreloadedEffects[4] = {"intro.wav", "engine_speed_loop.wav", "engine_idle_loop.wav",
+                                                     "collide_sphere.wav"};
+// The race track the menu checks before a race starts.
+inline constexpr const char* kRaceTrackFile = "data\\gob\\race00.trk";
+
+class GameProgram {
+public:
+    GameProgram() = default;
+    ~GameProgram();
+    GameProgram(const GameProgram&) = delete;
+    GameProgram& operator=(const GameProgram&) = delete;
+
+    // The entry point after the error stream is redirected: start-up, the
+    // main loop until a quit is requested or the window closes, shut-down.
+    // Returns 0, or -1 when start-up fails (after the box "Cannot Init Game
+    // Application" or "Cannot Create Game").
+    int Run();
+
+    // Game initialisation (above). false when the window, the device or a
+    // manager cannot be had; the caller then shows "Cannot Create Game" and
+    // runs Shutdown. A missing stconfig.cfg is told and the defaults used.
+    bool Initialise();
+    // One frame (above).
+    void RunFrame();
+    // Releases what Initialise acquired, in the shut-down order; safe after a
+    // partial Initialise and when called twice.
+    void Shutdown();
+
+    const GameSettings& Settings() const { return m_Settings; }
+    const StateMachine& States() const { return m_States; }
+    int SmallFont() const { return m_SmallFont; }
+    int DisplayFont() const { return m_DisplayFont; }
+
+private:
+    void BuildStates();
+
+    GameSettings m_Settings;
+    StateMachine m_States; // the application states
+    int m_SelectedRacer = 0;
+    int m_LapCount = 10;
+    int m_RaceView = 0;
+    int m_SmallFont = -1;
+    int m_DisplayFont = -1;
+
+    InputManager* m_pInput = nullptr;
+    SoundManager* m_pSound = nullptr;
+    bool m_PhysicsAcquired = false;
+    bool m_GraphicsOpen = false;
+
+    GrGameGraphics m_Graphics;
+    SeededRandom m_Random;
+    std::optional<SoundManagerGameSound> m_GameSound;
+    std::optional<GameServices> m_Services;
+    std::optional<MenuContext> m_MenuContext;
+};
+
+// Checks that the race track can be raced on: it loads and its centre line
+// has at least three points and a length. Otherwise shows a message naming
+// the file and the reason, and returns false.
+bool RaceTrackUsable(const char* trackFile = kRaceTrackFile);

@@ -1,0 +1,57 @@
+// Vellomar, the hover-craft racing game. Run from the folder that holds
+// `data`. Everything the game writes to the error stream goes to
+// "error.txt" there; when the game cannot start, that log is shown on the
+// terminal too, so a start without a display says why.
+#include "game_program.h"
+
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* kErrorLog = "error.txt";
+
+// Points the error stream at a fresh error.txt; returns a copy of the
+// original stream (or -1 when the log cannot be made: the terminal keeps it).
+int RedirectErrorStream()
+{
+    const int log = open(kErrorLog, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (log < 0)
+        return -1;
+    std::fflush(stderr);
+    const int terminal = dup(STDERR_FILENO);
+    dup2(log, STDERR_FILENO);
+    close(log);
+    return terminal;
+}
+
+// Copies what the game logged to the original error stream.
+void ShowErrorLog(int terminal)
+{
+    std::fflush(stderr);
+    std::FILE* log = std::fopen(kErrorLog, "r");
+    if (!log)
+        return;
+    char buffer[4096];
+    size_t count;
+    while ((count = std::fread(buffer, 1, sizeof buffer, log)) > 0)
+        if (write(terminal, buffer, count) < 0)
+            break;
+    std::fclose(log);
+}
+
+} // namespace
+
+int main()
+{
+    const int terminal = RedirectErrorStream();
+    int status;
+    {
+        GameProgram program;
+        status = program.Run();
+    }
+    if (status != 0 && terminal >= 0)
+        ShowErrorLog(terminal);
+    return status;
+}

@@ -1,0 +1,222 @@
+// Vellomar's start-up and shut-down, in-process on the offscreen driver and
+// OpenAL's null output, in a scratch copy of data/.
+#include "game_program.h"
+
+#include "core/event_system.h"
+#include "core/shared_instance.h"
+#include "graphics/gr.h"
+#include "input/input_manager.h"
+#include "physics/physics_manager.h"
+#include "platform/message_box.h"
+#include "screens/game_application.h"
+#include "screens/sm_intro.h"
+#include "screens/sm_menu.h"
+#include "sound/sound_manager.h"
+#include "sound/volume_curve.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class GameProgramTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_Root = fs::temp_directory_path() / ("vellomar_program_" + std::to_string(getpid()));
+        fs::remove_all(s_Root);
+        fs::create_directories(s_Root);
+        fs::copy(fs::path(std::getenv("VELLOMAR_SOURCE_DIR")) / "data", s_Root / "data", fs::copy_options::recursive);
+    }
+    static void TearDownTestSuite() { fs::remove_all(s_Root); }
+
+    void SetUp() override
+    {
+        m_Previous = fs::current_path();
+        fs::current_path(s_Root);
+        m_Settings = "data/cfg/stconfig.cfg";
+        std::ifstream shipped(m_Settings);
+        m_ShippedSettings.assign(std::istreambuf_iterator<char>(shipped), {});
+        SetMessageBoxesHeadless(true);
+        ClearShownMessages();
+    }
+    void TearDown() override
+    {
+        std::ofstream(m_Settings) << m_ShippedSettings;
+        fs::current_path(m_Previous);
+    }
+    void WriteSettings(const std::string& text) { std::ofstream(m_Settings) << text; }
+
+    // Nothing of the program is left acquired.
+    static void ExpectAllReleased()
+    {
+        EXPECT_EQ(SharedInstance<InputManager>::Count(), 0);
+        EXPECT_EQ(PhysicsManager::Settings(), nullptr);
+        EXPECT_EQ(SharedInstance<SoundManager>::Count(), 0);
+        EXPECT_EQ(GrWindowHandle(), nullptr);
+        EXPECT_EQ(SharedInstance<GameApplication>::Count(), 0);
+    }
+
+    static inline fs::path s_Root;
+    fs::path m_Previous;
+    std::string m_Settings;
+    std::string m_ShippedSettings;
+};
+
+TEST_F(GameProgramTest, StartUpAcquiresEverythingAndBuildsTheStatesShutDownReleasesIt)
+{
+    {
+        GameProgram program;
+        ASSERT_TRUE(program.Initialise());
+        EXPECT_TRUE(ShownMessages().empty());
+        // The shipped settings: a 1024 x 768 window, volumes 70 and 90.
+        EXPECT_EQ(GrScreenWidth(), 1024);
+        EXPECT_EQ(GrScreenHeight(), 768);
+        EXPECT_TRUE(fs::exists("caps.txt"));
+        // Font 0 is the small one, font 1 the race's display font.
+        EXPECT_EQ(program.SmallFont(), 0);
+        EXPECT_EQ(program.DisplayFont(), 1);
+        EXPECT_EQ(GrFontHeight(0), 12);
+        EXPECT_EQ(GrFontHeight(1), 36);
+        EXPECT_EQ(SharedInstance<InputManager>::Count(), 1);
+        ASSERT_NE(PhysicsManager::Settings(), nullptr);
+        EXPECT_DOUBLE_EQ(PhysicsManager::Settings()->integrationStep, 1.0 / 60.0);
+        EXPECT_EQ(PhysicsManager::Settings()->mode, 1);
+        SoundManager* sound = SharedInstance<SoundManager>::Instance();
+        ASSERT_NE(sound, nullptr);
+        EXPECT_EQ(sound->EffectCount(), 4);
+        EXPECT_EQ(sound->MusicAttenuation(), VolumeToAttenuation(70, kSilentMusicAttenuation));
+        EXPECT_EQ(sound->EffectAttenuation(), VolumeToAttenuation(90, kSilentEffectAttenuation));
+
+        // NullState, then the intro, the menu, the race and the high scores.
+        const StateMachine& states = program.States();
+        EXPECT_NE(dynamic_cast<SM_Intro*>(states.At(1)), nullptr);
+        EXPECT_NE(dynamic_cast<SM_Menu*>(states.At(2)), nullptr);
+        // The first frame leaves the NullState for the intro.
+        program.RunFrame();
+        EXPECT_EQ(states.CurrentIndex(), 1);
+        program.RunFrame();
+        EXPECT_EQ(states.CurrentIndex(), 1);
+
+        program.Shutdown();
+        ExpectAllReleased();
+        EXPECT_EQ(states.Count(), 1) << "the machine is reset to its NullState";
+    }
+    ExpectAllReleased();
+}
+
+TEST_F(GameProgramTest, SettingsFileEdgeCases)
+{
+    const std::string graphics =
+        "Graphics\n\tScreen_Width = 640\n\tScreen_Height = 480\n\tColor_Depth = 32\n\tFull_Screen_Mode = 0\n";
+    struct Case {
+        const char* label;
+        const char* text; // null: no file
+        int width, height;
+        bool fullScreen;
+        int musicVolume, effectVolume;
+        bool told;
+    } cases[] = {
+        {"missing file", nullptr, 800, 600, true, 0, 0, true},
+        {"only the Graphics block", "", 640, 480, false, 0, 0, false},
+        {"MusicVolume without SoundVolume", "Sound\n\tMusicVolume= 65\n", 640, 480, false, 65, 65, false},
+        {"both volumes", "Sound\n\tMusicVolume= 20\n\tSoundVolume= 100\n", 640, 480, false, 20, 100, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ClearShownMessages();
+        if (c.text)
+            WriteSettings(graphics + c.text);
+        else
+            fs::remove(m_Settings);
+        GameProgram program;
+        ASSERT_TRUE(program.Initialise());
+        EXPECT_EQ(GrScreenWidth(), c.width);
+        EXPECT_EQ(GrScreenHeight(), c.height);
+        EXPECT_EQ(program.Settings().fullScreen, c.fullScreen);
+        SoundManager* sound = SharedInstance<SoundManager>::Instance();
+        EXPECT_EQ(sound->MusicAttenuation(), VolumeToAttenuation(c.musicVolume, kSilentMusicAttenuation));
+        EXPECT_EQ(sound->EffectAttenuation(), VolumeToAttenuation(c.effectVolume, kSilentEffectAttenuation));
+        if (c.told) {
+            ASSERT_EQ(ShownMessages().size(), 1u);
+            EXPECT_EQ(ShownMessages()[0].text, "Could not open stconfig.cfg");
+            EXPECT_EQ(ShownMessages()[0].caption, "ERROR");
+        } else {
+            EXPECT_TRUE(ShownMessages().empty());
+        }
+        program.Shutdown();
+    }
+}
+
+TEST_F(GameProgramTest, FullScreenModeTwoStartsFullScreenDrawingAtTheConfiguredSize)
+{
+    WriteSettings("Graphics\n\tScreen_Width = 640\n\tScreen_Height = 480\n\tColor_Depth = 32\n\tFull_Screen_Mode = 2\n");
+    GameProgram program;
+    ASSERT_TRUE(program.Initialise());
+    EXPECT_TRUE(program.Settings().fullScreen);
+    // The game still draws its 640 x 480 picture; the window shows it scaled.
+    EXPECT_EQ(GrScreenWidth(), 640);
+    EXPECT_EQ(GrScreenHeight(), 480);
+    program.Shutdown();
+}
+
+TEST_F(GameProgramTest, WithoutADisplayStartUpFailsWithCannotCreateGameAndReleasesEverything)
+{
+    struct Saved {
+        const char* name;
+        std::string value;
+        bool set;
+    } saved[] = {{"SDL_VIDEODRIVER", "", false}, {"DISPLAY", "", false}, {"WAYLAND_DISPLAY", "", false}};
+    for (Saved& s : saved) {
+        if (const char* value = std::getenv(s.name)) {
+            s.value = value;
+            s.set = true;
+        }
+        unsetenv(s.name);
+    }
+    int status = 0;
+    {
+        GameProgram program;
+        status = program.Run();
+    }
+    for (const Saved& s : saved)
+        if (s.set)
+            setenv(s.name, s.value.c_str(), 1);
+
+    EXPECT_EQ(status, -1);
+    ASSERT_FALSE(ShownMessages().empty());
+    EXPECT_EQ(ShownMessages().back().text, "Error");
+    EXPECT_EQ(ShownMessages().back().caption, "Cannot Create Game");
+    ExpectAllReleased();
+    EXPECT_EQ(EventSystem::AcquireCount(), 0);
+}
+
+TEST_F(GameProgramTest, RaceTrackCheckNamesTheFileWhenItCannotBeRacedOn)
+{
+    EXPECT_TRUE(RaceTrackUsable());
+    EXPECT_TRUE(ShownMessages().empty());
+    struct Case {
+        const char* label;
+        std::string bytes; // null: no file
+    } cases[] = {{"missing", ""}, {"truncated", std::string(7, '\1')}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ClearShownMessages();
+        const char* file = "data\\gob\\broken.trk";
+        fs::remove("data/gob/broken.trk");
+        if (!c.bytes.empty())
+            std::ofstream("data/gob/broken.trk", std::ios::binary) << c.bytes;
+        EXPECT_FALSE(RaceTrackUsable(file));
+        ASSERT_EQ(ShownMessages().size(), 1u);
+        EXPECT_NE(ShownMessages()[0].text.find(file), std::string::npos) << ShownMessages()[0].text;
+    }
+    fs::remove("data/gob/broken.trk");
+}
+
+} // namespace
