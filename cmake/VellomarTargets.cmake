@@ -16,6 +16,8 @@ add_custom_target(fuzzers)
 # The shared main() of the test programs (sets the headless environment).
 add_library(vellomar_test_main OBJECT ${PROJECT_SOURCE_DIR}/testsupport/test_main.cpp)
 target_link_libraries(vellomar_test_main PUBLIC GTest::gtest)
+# Shared test helpers (xvfb_server.h) for every test program.
+target_include_directories(vellomar_test_main PUBLIC ${PROJECT_SOURCE_DIR}/testsupport)
 target_compile_definitions(vellomar_test_main PRIVATE VELLOMAR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 
 # vellomar_test(NAME SOURCES ... LIBS ... [WORKING_DIRECTORY dir])

@@ -4,6 +4,7 @@
 // events cannot: X key codes through SDL's scancodes into the game's key
 // codes, the captured mouse, and the window's place on the screen.
 #include "input/key_codes.h"
+#include "xvfb_server.h"
 
 #include <gtest/gtest.h>
 
@@ -21,69 +22,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool Installed(const char* program) { return fs::exists(std::string("/usr/bin/") + program); }
-
-// CI (CI=true) installs Xvfb and xdotool with the other packages, so there a
-// missing one is a fault, not a reason to skip.
-bool RunningInCi()
-{
-    const char* ci = std::getenv("CI");
-    return ci && std::string(ci) == "true";
-}
-
-// Runs a shell command and returns what it printed.
-std::string Output(const std::string& command)
-{
-    std::string text;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return text;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe))
-        text += buffer;
-    pclose(pipe);
-    return text;
-}
-
-// An Xvfb server on the first free display from :91, stopped on destruction.
-class XvfbServer {
-public:
-    XvfbServer()
-    {
-        for (int number = 91; number < 100 && m_Pid < 0; ++number) {
-            if (fs::exists("/tmp/.X11-unix/X" + std::to_string(number)) ||
-                fs::exists("/tmp/.X" + std::to_string(number) + "-lock"))
-                continue;
-            m_Display = ":" + std::to_string(number);
-            m_Pid = fork();
-            if (m_Pid == 0) {
-                execl("/usr/bin/Xvfb", "Xvfb", m_Display.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
-                      static_cast<char*>(nullptr));
-                _exit(127);
-            }
-            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-            for (int wait = 0; wait < 100 && !fs::exists(socket); ++wait)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-    }
-    ~XvfbServer()
-    {
-        if (m_Pid > 0) {
-            kill(m_Pid, SIGTERM);
-            waitpid(m_Pid, nullptr, 0);
-        }
-    }
-    bool Running() const { return m_Pid > 0; }
-    const std::string& Display() const { return m_Display; }
-
-private:
-    pid_t m_Pid = -1;
-    std::string m_Display;
-};
-
 TEST(X11InputTest, RealKeysAndMouseMotionReachTheInputManager)
 {
-    if (!Installed("Xvfb") || !Installed("xdotool")) {
+    if (!ProgramInstalled("Xvfb") || !ProgramInstalled("xdotool")) {
         if (RunningInCi())
             FAIL() << "Xvfb or xdotool is missing, though CI installs both (scripts/install-deps.sh)";
         GTEST_SKIP() << "needs Xvfb and xdotool (scripts/packages.txt)";
@@ -100,7 +41,7 @@ TEST(X11InputTest, RealKeysAndMouseMotionReachTheInputManager)
 
     // A borderless window at the top-left corner of the screen.
     const std::string geometry =
-        Output(env + "xdotool search --sync --name 'Vellomar input probe' getwindowgeometry");
+        ShellOutput(env + "xdotool search --sync --name 'Vellomar input probe' getwindowgeometry");
     EXPECT_NE(geometry.find("Position: 0,0"), std::string::npos) << geometry;
     EXPECT_NE(geometry.find("Geometry: 200x150"), std::string::npos) << geometry;
 

@@ -43,11 +43,20 @@ bool GlWindowOpen(const char* title, int width, int height, bool fullScreen)
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS;
-    // Full screen covers the desktop at its own resolution (no mode switch);
-    // the device scales its fixed-size picture to the window when presenting.
-    if (fullScreen)
+    // Full screen covers the desktop at its own resolution (no mode switch):
+    // the window is made as large as the desktop, which also covers it where
+    // no window manager applies the full-screen state. The device scales its
+    // fixed-size picture to the window when presenting.
+    int windowWidth = width, windowHeight = height;
+    SDL_DisplayMode desktop;
+    if (fullScreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    g_Window = SDL_CreateWindow(title, 0, 0, width, height, flags);
+        if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+            windowWidth = desktop.w;
+            windowHeight = desktop.h;
+        }
+    }
+    g_Window = SDL_CreateWindow(title, 0, 0, windowWidth, windowHeight, flags);
     if (!g_Window) {
         Fail(title, std::string("cannot create the window: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -14,10 +14,8 @@ struct RacerStats {
     double dragCoefficient = 0;
 };
 
-// Reads the <physics> values of a definition file (a data-file path, opened
-// through NativePath): lines up to the one that is exactly "</physics>";
-// a line containing Mass, RearAcceleration, SideAcceleration,
-// BrakeAcceleration, StrafeAcceleration or DragCoefficient (tested in that
-// order) gives the number after its first "=". Lines of any length are read.
-// Returns false when the file cannot be opened (stats.read false).
+// Reads the physics values of a definition file (a data-file path) with the
+// racers' own reader (game/goa_definition.h); values the file does not set,
+// or that are not finite, are 0. Returns false when the file cannot be
+// opened (stats.read false, values untouched).
 bool ReadRacerStats(const std::string& goaFile, RacerStats& stats);
