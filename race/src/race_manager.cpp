@@ -41,7 +41,7 @@ bool OnTrack(double distance, double u, const Spline& centreLine)
 
 } // namespace
 
-RaceManager::RaceManager(GameGraphics& graphics, RaceValues& values, GameRandom& random, ScoreFiles files,
+RaceManager::RaceManager(GameGraphics& graphics, RaceValues& values, GameRandom& random, RaceScoreFiles files,
                          Timer::Clock clock)
     : m_Graphics(graphics), m_Values(values), m_Hud(graphics), m_RaceTimer(clock), m_Files(std::move(files))
 {

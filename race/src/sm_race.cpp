@@ -34,7 +34,7 @@ constexpr int kRacerOrder[] = {OBJECT_DIDO_REDEDO, OBJECT_NUCLEAR_FALCON, OBJECT
 } // namespace
 
 SM_Race::SM_Race(GameServices& services, const InputManager& input, RaceManager& manager, RaceValues& values,
-                 Options options)
+                 RaceOptions options)
     : m_Services(services), m_Input(input), m_Manager(manager), m_Values(values), m_Options(std::move(options)),
       m_AIManager(services.random), m_Factory(services, &m_AIManager, m_Options.objectsFolder)
 {

@@ -8,6 +8,7 @@
 #include "game/ai_manager.h"
 #include "game/game_object.h"
 #include "game/object_database.h"
+#include "game/object_types.h"
 #include "physics/physics_manager.h"
 #include "race/race_manager.h"
 #include "race/race_values.h"
@@ -106,5 +107,5 @@ struct RaceFixture {
     ObjectDatabase database;
     Spline track;
     RaceValues values;
-    RaceManager manager{graphics, values, random, RaceManager::ScoreFiles{"", ""}, FakeClock};
+    RaceManager manager{graphics, values, random, RaceScoreFiles{"", ""}, FakeClock};
 };

@@ -21,8 +21,8 @@ TEST_F(RaceManagerTest, CountdownShowsThreeTwoOneGoThenTheRaceRuns)
         double countdownAfter;  // ms
     };
     const Case frames[] = {
-        {16.0, "3", 3984.0},   {984.0, "2", 3000.0}, {1000.0, "1", 2000.0},
-        {1001.0, "GO!", 999.0}, {999.0, "GO!", 0.0}, // lands exactly on 0
+        {16.0, "3", 3984.0},   {985.0, "2", 2999.0}, {1000.0, "1", 1999.0},
+        {1000.0, "GO!", 999.0}, {999.0, "GO!", 0.0}, // lands exactly on 0
         {16.0, nullptr, 0.0},                      // ... and the race runs
     };
     for (const Case& c : frames) {
@@ -113,8 +113,9 @@ TEST_F(RaceManagerTest, OneLapRaceEndsAtTheFirstForwardCrossingWithOneLapLineAnd
     EXPECT_FALSE(manager.timing);
     EXPECT_EQ(RacerOf(player).laps, 1);
     ASSERT_NE(RacerOf(player).agent, nullptr); // a driver takes over
-    EXPECT_DOUBLE_EQ(manager.raceTime, 20 * 500.0);
+    // The lap holds the finishing frame; the race time stops before it.
     EXPECT_DOUBLE_EQ(manager.lapTimes[0][0], 20 * 500.0);
+    EXPECT_DOUBLE_EQ(manager.raceTime, 19 * 500.0);
 
     const RecordedText* win = graphics.FindText("YOU WIN!!");
     ASSERT_NE(win, nullptr);
@@ -127,7 +128,7 @@ TEST_F(RaceManagerTest, OneLapRaceEndsAtTheFirstForwardCrossingWithOneLapLineAnd
     EXPECT_EQ(lap->y, 100 + 64 + 32);
     EXPECT_EQ(lap->x, 400 - 32 - 8 * static_cast<int>(lapTime.size()));
     EXPECT_EQ(graphics.FindText("Lap 2: " + lapTime), nullptr);
-    const RecordedText* total = graphics.FindText("Total: " + lapTime);
+    const RecordedText* total = graphics.FindText("Total: " + FormatTime(9500.0, false));
     ASSERT_NE(total, nullptr);
     EXPECT_EQ(total->y, 100 + 64 + 64);
     const RecordedText* press = graphics.FindText("Press ESC to go to Menu");
@@ -138,7 +139,7 @@ TEST_F(RaceManagerTest, OneLapRaceEndsAtTheFirstForwardCrossingWithOneLapLineAnd
     // The race goes on behind the results; times and places stay frozen.
     MoveTo(player, 0.2);
     EXPECT_FALSE(Frame(500.0));
-    EXPECT_DOUBLE_EQ(manager.raceTime, 20 * 500.0);
+    EXPECT_DOUBLE_EQ(manager.raceTime, 19 * 500.0);
     EXPECT_EQ(RacerOf(player).laps, 1);
 }
 
@@ -178,6 +179,9 @@ TEST_F(RaceManagerTest, FinishingBehindARivalAheadOnLapsPlusFractionLoses)
     MoveTo(rival, 0.5);
     MoveTo(player, 0.5);
     Frame(1000.0);
+    MoveTo(rival, 0.97);
+    MoveTo(player, 0.96);
+    Frame(1000.0);
     MoveTo(rival, 0.02); // the rival crosses first ...
     MoveTo(player, 0.97);
     Frame(1000.0);
@@ -202,7 +206,7 @@ TEST_F(RaceManagerTest, ALosingPlayerQualifiesWithALapFasterThanTheTenthTopLap)
     MoveTo(rival, 0.5);
     MoveTo(player, 0.5);
     Frame(10000.0);
-    MoveTo(player, 0.9);
+    MoveTo(player, 0.95);
     Frame(10000.0);
     MoveTo(rival, 0.5);
     MoveTo(player, 0.01);
@@ -225,7 +229,7 @@ TEST_F(RaceManagerTest, ALosingPlayerQualifiesWithALapFasterThanTheTenthTopLap)
     RunCountdown();
     MoveTo(player, 0.5);
     Frame(60000.0);
-    MoveTo(player, 0.9);
+    MoveTo(player, 0.95);
     Frame(1000.0);
     MoveTo(player, 0.01);
     Frame(20000.0);

@@ -41,18 +41,20 @@ inline constexpr int kBestLaps = 10;
 // The 32-bit value of 0.9, as laps have always been counted with it.
 inline constexpr double kLapCrossing = static_cast<double>(0.9f);
 
+// Score files the race manager reads its tables from at construction and
+// writes them to at destruction (data-file paths). Empty names keep the
+// tables in memory only.
+struct RaceScoreFiles {
+    std::string races = kTopRacesFile;
+    std::string laps = kTopLapsFile;
+};
+
 class RaceManager : public DelayedEventPoster {
 public:
-    // Score files the tables are read from at construction and written to at
-    // destruction (data-file paths). Empty names keep the tables in memory.
-    struct ScoreFiles {
-        std::string races = kTopRacesFile;
-        std::string laps = kTopLapsFile;
-    };
 
     // graphics, values and random must outlive the manager; random fills
     // generated tables. clock drives the race timer (tests pass their own).
-    RaceManager(GameGraphics& graphics, RaceValues& values, GameRandom& random, ScoreFiles files = ScoreFiles{},
+    RaceManager(GameGraphics& graphics, RaceValues& values, GameRandom& random, RaceScoreFiles files = RaceScoreFiles{},
                 Timer::Clock clock = Timer::SteadyClockNs);
     // Writes both score tables (atomically; a file that cannot be written
     // keeps its old content).
@@ -125,7 +127,7 @@ private:
     SimulationSteps m_Steps;
     HighScores m_Scores;
     FinishedRace m_LatestRace;
-    ScoreFiles m_Files;
+    RaceScoreFiles m_Files;
 
     int m_PlayerSlot = -1; // the player's racer slot in the race, found by Update
     ObjectDatabase* m_pDatabase = nullptr; // the race in progress; null between races

@@ -30,28 +30,29 @@ class RaceManager;
 class Racer;
 struct RaceValues;
 
+// Where SM_Race finds its track and racers, and what it builds with.
+struct RaceOptions {
+    // The race track (a data-file path).
+    std::string trackFile = "data\\gob\\race00.trk";
+    // Folder of the racer and pickup definition files.
+    std::string objectsFolder = kObjectsFolder;
+    // Builds the tube, its textures and light in the graphics library (the
+    // track still in its z-up frame); BuildTrackGraphics unless set. Tests
+    // without a graphics library pass a function that builds nothing.
+    std::function<void(RaceTrack&)> buildTrackGraphics;
+    // Seed of the pickup placement: the clock in seconds unless set.
+    std::function<unsigned()> pickupSeed;
+};
+
 class SM_Race : public State, public EventListener {
 public:
     static constexpr int kStateIndex = 3;
     static constexpr int kMenuState = 2;
     static constexpr int kHighScoreState = 4;
 
-    struct Options {
-        // The race track (a data-file path).
-        std::string trackFile = "data\\gob\\race00.trk";
-        // Folder of the racer and pickup definition files.
-        std::string objectsFolder = kObjectsFolder;
-        // Builds the tube, its textures and light in the graphics library
-        // (the track still in its z-up frame). Tests without a graphics
-        // library pass a function that builds nothing.
-        std::function<void(RaceTrack&)> buildTrackGraphics;
-        // Seed of the pickup placement: the clock in seconds unless set.
-        std::function<unsigned()> pickupSeed;
-    };
-
     // Not owning: services, input, manager and values must outlive the state.
     SM_Race(GameServices& services, const InputManager& input, RaceManager& manager, RaceValues& values,
-            Options options = Options{});
+            RaceOptions options = RaceOptions{});
     ~SM_Race() override;
 
     void Init() override;
@@ -84,7 +85,7 @@ private:
     const InputManager& m_Input;
     RaceManager& m_Manager;
     RaceValues& m_Values;
-    Options m_Options;
+    RaceOptions m_Options;
 
     RaceTrack m_Track;
     AIManager m_AIManager;
