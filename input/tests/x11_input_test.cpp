@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -21,6 +22,14 @@ namespace {
 namespace fs = std::filesystem;
 
 bool Installed(const char* program) { return fs::exists(std::string("/usr/bin/") + program); }
+
+// CI (CI=true) installs Xvfb and xdotool with the other packages, so there a
+// missing one is a fault, not a reason to skip.
+bool RunningInCi()
+{
+    const char* ci = std::getenv("CI");
+    return ci && std::string(ci) == "true";
+}
 
 // Runs a shell command and returns what it printed.
 std::string Output(const std::string& command)
@@ -74,8 +83,11 @@ private:
 
 TEST(X11InputTest, RealKeysAndMouseMotionReachTheInputManager)
 {
-    if (!Installed("Xvfb") || !Installed("xdotool"))
+    if (!Installed("Xvfb") || !Installed("xdotool")) {
+        if (RunningInCi())
+            FAIL() << "Xvfb or xdotool is missing, though CI installs both (scripts/install-deps.sh)";
         GTEST_SKIP() << "needs Xvfb and xdotool (scripts/packages.txt)";
+    }
     XvfbServer server;
     ASSERT_TRUE(server.Running());
     const std::string env = "DISPLAY=" + server.Display() + " SDL_VIDEODRIVER=x11 ";
