@@ -60,9 +60,14 @@ void DrawObject(const GrObject& object, GrMesh& mesh, LightRule rule)
 
 // A screen overlay (HUD sprites, the editor's cursor): every pass of its
 // technique draws without the depth test, so it must come after the scene it
-// lies over, whatever group the scene's objects are in.
-bool IsOverlay(const GrShader& shader)
+// lies over, whatever group the scene's objects are in. Group 0 holds the
+// scene's backgrounds (the menu's and the screens' full-screen pictures),
+// which draw the same way but belong behind what follows them: they are
+// drawn in order, never as overlays.
+bool IsOverlay(int group, const GrShader& shader)
 {
+    if (group == 0)
+        return false;
     const EffectSource* source = shader.m_pEffect ? shader.m_pEffect->m_pEffect.get() : nullptr;
     const int technique = source ? source->FindTechnique(shader.m_strTechnique) : -1;
     if (technique < 0 || source->techniques[technique].passes.empty())
@@ -79,7 +84,7 @@ void DrawGroup(int group, bool threeLights, bool passPositions, bool overlays)
         GrMesh* mesh = MeshAt(object->mesh);
         if (!mesh || !mesh->shader || !mesh->shader->m_pEffect || !mesh->m_pXFile)
             continue;
-        if (IsOverlay(*mesh->shader) != overlays)
+        if (IsOverlay(group, *mesh->shader) != overlays)
             continue;
         GrEffect& effect = *mesh->shader->m_pEffect;
         LightRule rule = LightRule::None;

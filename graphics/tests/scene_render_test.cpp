@@ -83,6 +83,28 @@ TEST_F(SceneRenderTest, ScreenOverlaysStayOnTopOfObjectsInLaterGroups)
     EXPECT_EQ(CountPixels(Rgba{255, 0, 0, 255}), 24 * 24);
 }
 
+TEST_F(SceneRenderTest, BackgroundPicturesInGroupZeroStayBehindTheObjectsAfterThem)
+{
+    // The menu's way: a background drawn without the depth test first in
+    // group 0, then a lit object in front of it.
+    LookAtOriginFromFront();
+    SceneFolder::WriteTga("data/images/green.tga", 24, 24, 0, 255, 0);
+    GrSetTextureRoot("data\\images\\");
+    GrObject* background = GrCreateSprite("green.tga", "data\\shaders\\default.fx", "TBillboard_HLSL", 0);
+    ASSERT_NE(background, nullptr);
+    GrSetPosition(-1, -1, 0, background);
+    GrObject* wall = FacingSquare(10);
+    ASSERT_NE(wall, nullptr);
+    GrSetPosition(0, 0, -3.5f, wall);
+    GrSetGroupShader("data\\shaders\\lighting.fx", "TPerPixelLighting", 10);
+    const GrLightColor colours[6] = {Grey(0), Grey(255), Grey(0), Grey(0), Grey(0), Grey(0)};
+    const float front[3] = {0, 0, -4.5f};
+    GrAddLight(front, 10, colours, 1);
+    RenderAndRead();
+    EXPECT_EQ(CountPixels(Rgba{0, 255, 0, 255}), 0) << "the wall covers the background";
+    EXPECT_NE(Pixel(10, kHeight - 10), kBlue) << "the wall reaches the corner";
+}
+
 TEST_F(SceneRenderTest, MeshIsLitByItsLightOnlyWithinRangeAndFromTheFront)
 {
     LookAtOriginFromFront();

@@ -37,6 +37,8 @@ void NavigationItem::LoadArrows()
 
 void NavigationItem::Init()
 {
+    for (int key = 0; key < 256; ++key)
+        m_HeldOver[key] = m_Context.input.KeyDown(key);
     m_Context.services.graphics.ShowObject(m_pArrowRight);
     m_Context.services.graphics.ShowObject(m_pArrowLeft);
 }
@@ -56,22 +58,25 @@ void NavigationItem::Turn(int step)
     m_Context.services.graphics.ShowObject(step > 0 ? m_pArrowLeftHighlight : m_pArrowRightHighlight);
 }
 
+bool NavigationItem::Released(int key) { return m_Context.input.KeyReleased(key) && !m_HeldOver[key]; }
+
 int NavigationItem::Update()
 {
     const InputManager& input = m_Context.input;
     GameGraphics& graphics = m_Context.services.graphics;
     int next = -1;
-    if (input.KeyReleased(Key::Right) || input.KeyReleased(Key::Numpad6)) {
+    if (Released(Key::Right) || Released(Key::Numpad6)) {
         Turn(-1);
-    } else if (input.KeyReleased(Key::Left) || input.KeyReleased(Key::Numpad4)) {
+    } else if (Released(Key::Left) || Released(Key::Numpad4)) {
         Turn(+1);
-    } else if (input.KeyReleased(Key::Return) || input.KeyReleased(Key::NumpadEnter) || input.KeyReleased(Key::Up) ||
-               input.KeyReleased(Key::Numpad8)) {
+    } else if (Released(Key::Return) || Released(Key::NumpadEnter) || Released(Key::Up) || Released(Key::Numpad8)) {
         m_Torus.Toggle();
         next = m_CurrentEntry + 2;
     } else if (input.KeyDown(Key::Escape) && m_CurrentEntry != kEntryExit) {
         Turn(+1);
     }
+    for (int key = 0; key < 256; ++key)
+        m_HeldOver[key] = m_HeldOver[key] && input.KeyDown(key);
 
     if (m_Torus.TurnSettled()) {
         graphics.HideObject(m_pArrowRightHighlight);

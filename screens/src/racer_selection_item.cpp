@@ -181,7 +181,7 @@ void RacerSelectionItem::DrawTexts()
     GameGraphics& graphics = m_Context.services.graphics;
     const int font = m_Context.displayFont;
     char laps[32];
-    std::snprintf(laps, sizeof laps, "Number of Laps: %i", m_Context.lapCount);
+    std::snprintf(laps, sizeof laps, "Number of Laps: %i", m_Context.race.lapCount);
     graphics.DrawText(font, 0, 0, laps);
     if (m_Selected < 4)
         graphics.DrawText(font, 0, 32, kPaddedNames[m_Selected]);
@@ -202,7 +202,7 @@ int RacerSelectionItem::Update()
     }
     if ((input.KeyReleased(Key::Return) || input.KeyReleased(Key::NumpadEnter)) && m_Selected < 4) {
         if (!m_Context.raceReady || m_Context.raceReady()) {
-            m_Context.selectedRacer = kRacerTypes[m_Selected];
+            m_Context.race.selectedRacer = kRacerTypes[m_Selected];
             BroadcastEvent(Event(EVENT_RACE_START));
         }
     }
@@ -218,7 +218,7 @@ int RacerSelectionItem::Update()
         Show(m_Selected, true);
     }
 
-    int& laps = m_Context.lapCount;
+    int& laps = m_Context.race.lapCount;
     if (input.KeyReleased(Key::Z) && laps > kMinLaps && laps <= kMaxLaps + 1)
         --laps;
     if (input.KeyReleased(Key::X) && laps + 1 >= kMinLaps && laps + 1 <= kMaxLaps)

@@ -175,6 +175,21 @@ TEST_F(MenuTest, ArrowHighlightShowsWhileTheTorusTurnsAndThePlainArrowsWhenItRes
     EXPECT_FLOAT_EQ(graphics.FindObject(kTorusObjectFile)->rotation[1], static_cast<float>(std::numbers::pi / 2));
 }
 
+TEST_F(MenuTest, EnterHeldFromTheScreenBeforeDoesNotOpenAnEntryWhenLetGo)
+{
+    // The high-score tables return to the menu while Enter is held.
+    SendKey(Key::Return, true);
+    SM_Menu menu(context);
+    menu.Init();
+    Frames(menu, 3);
+    SendKey(Key::Return, false);
+    Frames(menu, 2);
+    EXPECT_EQ(Item(menu), kNavigationItem);
+    // The next press is the player's own.
+    TapKey(menu, Key::Return);
+    EXPECT_EQ(Item(menu), kRacerSelectionItem);
+}
+
 TEST_F(MenuTest, EscHeldTurnsToExitAndOpeningExitQuitsTheGame)
 {
     GameApplication* application = GameApplication::Acquire();

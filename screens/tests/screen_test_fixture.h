@@ -24,7 +24,7 @@ inline int ScancodeOf(int key)
 
 class ScreenTest : public ::testing::Test {
 protected:
-    ScreenTest() : m_pInput(InputManager::Acquire()), context{services, *m_pInput, selectedRacer, lapCount, 1, {}, {}, Timer::SteadyClockNs}
+    ScreenTest() : m_pInput(InputManager::Acquire()), context{services, *m_pInput, race, 1, {}, {}, Timer::SteadyClockNs}
     {
         context.clock = [] { return s_NowNs; };
         s_NowNs = 0;
@@ -66,8 +66,9 @@ protected:
     RecordingGameSound sound;
     SeededRandom random;
     GameServices services{graphics, sound, random};
-    int selectedRacer = 0;
-    int lapCount = 10;
+    RaceValues race;
+    int& selectedRacer = race.selectedRacer;
+    int& lapCount = race.lapCount;
 
 private:
     InputManager* m_pInput;

@@ -7,6 +7,8 @@
 #include "input/input_manager.h"
 #include "physics/physics_constants.h"
 #include "physics/physics_manager.h"
+#include "race/sm_race.h"
+#include "scores/sm_high_score.h"
 #include "platform/event_pump.h"
 #include "platform/message_box.h"
 #include "screens/game_application.h"
@@ -16,6 +18,12 @@
 #include "track/race_track.h"
 
 #include <cstdio>
+#include <ctime>
+
+GameProgram::GameProgram()
+    : m_Random(static_cast<unsigned>(std::time(nullptr))), m_RaceManager(m_Graphics, m_RaceValues, m_Random)
+{
+}
 
 GameProgram::~GameProgram() { Shutdown(); }
 
@@ -24,6 +32,7 @@ int GameProgram::Run()
     if (!EventSystem::Acquire())
         return -1;
     GameApplication* application = GameApplication::Acquire();
+    m_pApplication = application;
     if (!application) {
         ShowMessageBox("Error", "Cannot Init Game Application");
         EventSystem::Release();
@@ -32,6 +41,7 @@ int GameProgram::Run()
     if (!Initialise()) {
         ShowMessageBox("Error", "Cannot Create Game");
         Shutdown();
+        m_pApplication = nullptr;
         GameApplication::Release();
         EventSystem::Release();
         return -1;
@@ -41,6 +51,7 @@ int GameProgram::Run()
     while (!application->QuitRequested() && PumpEvents())
         RunFrame();
     Shutdown();
+    m_pApplication = nullptr;
     GameApplication::Release();
     EventSystem::Release();
     return 0;
@@ -63,6 +74,7 @@ bool GameProgram::Initialise()
         return false;
     m_SmallFont = GrCreateFont("Ariel", 12);
     m_DisplayFont = GrCreateFont("Ariel Black", 36);
+    m_RaceManager.displayFont = m_DisplayFont;
 
     if (!PhysicsManager::Acquire())
         return false;
@@ -82,7 +94,11 @@ bool GameProgram::Initialise()
 
     m_GameSound.emplace(m_pSound);
     m_Services.emplace(GameServices{m_Graphics, *m_GameSound, m_Random});
-    m_MenuContext.emplace(MenuContext{*m_Services, *m_pInput, m_SelectedRacer, m_LapCount, m_DisplayFont, {},
+    HighScores& scores = m_RaceManager.Scores();
+    auto scoreLine = [&scores](bool races, int index) {
+        return races ? scores.topRaces.Line(index) : scores.topLaps.Line(index);
+    };
+    m_MenuContext.emplace(MenuContext{*m_Services, *m_pInput, m_RaceValues, m_DisplayFont, scoreLine,
                                       [] { return RaceTrackUsable(); }, Timer::SteadyClockNs});
     BuildStates();
     return true;
@@ -95,6 +111,9 @@ void GameProgram::BuildStates()
     m_States.Add(std::make_unique<SM_Intro>(m_Graphics, *m_GameSound, *m_pInput, config.screens,
                                             static_cast<double>(config.waitTimeMs)));
     m_States.Add(std::make_unique<SM_Menu>(*m_MenuContext));
+    m_States.Add(std::make_unique<SM_Race>(*m_Services, *m_pInput, m_RaceManager, m_RaceValues));
+    m_States.Add(std::make_unique<SM_HighScore>(*m_Services, *m_pInput, m_RaceManager.Scores(),
+                                                m_RaceManager.LatestRace()));
 }
 
 void GameProgram::RunFrame()
@@ -103,7 +122,10 @@ void GameProgram::RunFrame()
     FrameTimer.Update();
     m_States.Update();
     m_pSound->HandleMusicEvents(0);
-    GrRenderFrame(m_RaceView);
+    GrRenderFrame(m_RaceValues.raceView);
+    // Queued after the frame is drawn, so it shows with the next one.
+    if (m_pApplication && m_pApplication->RaceClockShown())
+        m_RaceManager.DrawRaceClock();
 }
 
 void GameProgram::Shutdown()

@@ -8,8 +8,9 @@
 //   texture root, input manager, font 0 "Ariel" 12, font 1 "Ariel Black" 36,
 //   physics manager (step 1/60 s, mode 1), sound manager, the four effects,
 //   music and effect volumes, the states of data\cfg\app.asm:
-//   0 NullState, 1 SM_Intro, 2 SM_Menu.
-// Frame: input, frame timer, state machine, music events, render.
+//   0 NullState, 1 SM_Intro, 2 SM_Menu, 3 SM_Race, 4 SM_HighScore.
+// Frame: input, frame timer, state machine, music events, render, and the
+//   race clock line while a race runs.
 // Shut-down: input manager, state machine reset, physics manager, sound
 //   manager, graphics library.
 #include "core/game_settings.h"
@@ -17,6 +18,8 @@
 #include "game/game_random.h"
 #include "game/gr_game_graphics.h"
 #include "game/sound_manager_game_sound.h"
+#include "race/race_manager.h"
+#include "race/race_values.h"
 #include "screens/menu_context.h"
 
 #include <memory>
@@ -34,10 +37,14 @@ inline constexpr const char* kRaceTrackFile = "data\\gob\\race00.trk";
 
 class GameProgram {
 public:
-    GameProgram() = default;
     ~GameProgram();
     GameProgram(const GameProgram&) = delete;
     GameProgram& operator=(const GameProgram&) = delete;
+
+    // The race manager is made here: it reads the score files
+    // (data\topRaces.txt, data\topLaps.txt) and writes them back when the
+    // program object ends.
+    GameProgram();
 
     // The entry point after the error stream is redirected: start-up, the
     // main loop until a quit is requested or the window closes, shut-down.
@@ -63,21 +70,23 @@ public:
 private:
     void BuildStates();
 
-    GameSettings m_Settings;
+    // Declared in the order they are built: the seams and the race values
+    // first, then the race manager, then the states that use them all.
+    GrGameGraphics m_Graphics;
+    SeededRandom m_Random;
+    RaceValues m_RaceValues;
+    RaceManager m_RaceManager;
     StateMachine m_States; // the application states
-    int m_SelectedRacer = 0;
-    int m_LapCount = 10;
-    int m_RaceView = 0;
+    GameSettings m_Settings;
     int m_SmallFont = -1;
     int m_DisplayFont = -1;
 
+    GameApplication* m_pApplication = nullptr; // acquired by Run
     InputManager* m_pInput = nullptr;
     SoundManager* m_pSound = nullptr;
     bool m_PhysicsAcquired = false;
     bool m_GraphicsOpen = false;
 
-    GrGameGraphics m_Graphics;
-    SeededRandom m_Random;
     std::optional<SoundManagerGameSound> m_GameSound;
     std::optional<GameServices> m_Services;
     std::optional<MenuContext> m_MenuContext;

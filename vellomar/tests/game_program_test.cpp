@@ -8,6 +8,8 @@
 #include "input/input_manager.h"
 #include "physics/physics_manager.h"
 #include "platform/message_box.h"
+#include "race/sm_race.h"
+#include "scores/sm_high_score.h"
 #include "screens/game_application.h"
 #include "screens/sm_intro.h"
 #include "screens/sm_menu.h"
@@ -98,6 +100,9 @@ TEST_F(GameProgramTest, StartUpAcquiresEverythingAndBuildsTheStatesShutDownRelea
         const StateMachine& states = program.States();
         EXPECT_NE(dynamic_cast<SM_Intro*>(states.At(1)), nullptr);
         EXPECT_NE(dynamic_cast<SM_Menu*>(states.At(2)), nullptr);
+        EXPECT_NE(dynamic_cast<SM_Race*>(states.At(3)), nullptr);
+        EXPECT_NE(dynamic_cast<SM_HighScore*>(states.At(4)), nullptr);
+        EXPECT_EQ(states.Count(), 5);
         // The first frame leaves the NullState for the intro.
         program.RunFrame();
         EXPECT_EQ(states.CurrentIndex(), 1);

@@ -3,6 +3,8 @@
 // owning: the program keeps everything named here alive while the menu lives.
 #include "core/timer.h"
 #include "game/game_services.h"
+#include "game/object_types.h"
+#include "race/race_values.h"
 
 #include <functional>
 #include <string>
@@ -10,21 +12,17 @@
 class InputManager;
 class Event;
 
-// Lap count limits of the racer selection.
-inline constexpr int kMinLaps = 1;
-inline constexpr int kMaxLaps = 99;
-
 // Racer type codes by selection index: Dido Rededo, Fire Force, Nuclear
 // Falcon, Violet Speedster (the order of the showcase models).
-inline constexpr int kRacerTypes[4] = {1, 2, 4, 8};
+inline constexpr int kRacerTypes[4] = {OBJECT_DIDO_REDEDO, OBJECT_FIRE_FORCE, OBJECT_NUCLEAR_FALCON,
+                                       OBJECT_VIOLET_SPEEDSTER};
 
 struct MenuContext {
     GameServices& services;
     InputManager& input;
-    // Program-wide race choices the racer selection writes: the racer type
-    // (1, 2, 4 or 8) and the laps to race (kMinLaps..kMaxLaps).
-    int& selectedRacer;
-    int& lapCount;
+    // The program-wide race values; the racer selection writes the racer
+    // type (selectedRacer) and the laps to race (lapCount, kMinLaps..kMaxLaps).
+    RaceValues& race;
     // "Ariel Black" 36: the racer selection's and the high-score view's text.
     int displayFont = 1;
     // Line `index` (0-9) of the top-races table (races true) or the top-laps

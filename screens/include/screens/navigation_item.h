@@ -21,7 +21,8 @@ public:
     // edges; the highlighted ones start hidden.
     void LoadArrows();
 
-    // Shows the two plain arrows.
+    // Shows the two plain arrows. Keys still held from the screen before
+    // (the Enter that left the high-score tables) do not act when let go.
     void Init() override;
     // Hides all four arrows.
     void Exit() override;
@@ -30,6 +31,8 @@ public:
 
 private:
     void Turn(int step);
+    // Released in this frame and pressed while browsing.
+    bool Released(int key);
 
     MenuContext& m_Context;
     MenuTorus& m_Torus;
@@ -38,4 +41,5 @@ private:
     GrObject* m_pArrowLeft = nullptr;
     GrObject* m_pArrowRightHighlight = nullptr;
     GrObject* m_pArrowLeftHighlight = nullptr;
+    bool m_HeldOver[256] = {}; // by key code: down when browsing started, not yet let go
 };
