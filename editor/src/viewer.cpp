@@ -29,7 +29,10 @@ void Viewer::Update(const EditorInput& input)
     else if (input.KeyReleased(Key::F12))
         NewTrack();
 
-    const bool control = input.KeyDown(Key::LeftControl) || input.KeyDown(Key::RightControl);
+    // Ctrl still counts in the frame it goes up: a quick Ctrl+S lets go of
+    // both keys between the same two frames.
+    const bool control = input.KeyDown(Key::LeftControl) || input.KeyDown(Key::RightControl) ||
+                         input.KeyReleased(Key::LeftControl) || input.KeyReleased(Key::RightControl);
     if (control && input.KeyReleased(Key::S))
         SaveTrack();
     if (control && input.KeyReleased(Key::L))

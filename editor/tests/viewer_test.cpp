@@ -330,3 +330,30 @@ TEST_F(TrackFolder, LoadDropsADragOfAPointTheNewTrackDoesNotHave)
     rig.Frame(); // the held button now picks afresh instead of writing past the end
     EXPECT_EQ(rig.viewer.track.CentreLine().PointCount(), 3);
 }
+
+TEST_F(TrackFolder, CtrlLetGoInTheSameFrameAsTheKeyStillCounts)
+{
+    EditorRig rig(trackFile);
+    ClickPoints(rig, {{-200, -150}, {200, -150}, {0, 200}});
+    for (int control : {Key::LeftControl, Key::RightControl}) {
+        rig.input.SetKey(control, true);
+        rig.input.SetKey(Key::S, true);
+        rig.Frame();
+        rig.input.SetKey(control, false);
+        rig.input.SetKey(Key::S, false);
+        rig.Frame();
+    }
+    ASSERT_EQ(rig.graphics.messages.size(), 2u);
+    EXPECT_EQ(rig.graphics.messages[1].text, "Save successful!");
+
+    // Ctrl let go a frame before S is released is no Ctrl+S.
+    rig.input.SetKey(Key::LeftControl, true);
+    rig.input.SetKey(Key::S, true);
+    rig.Frame();
+    rig.input.SetKey(Key::LeftControl, false);
+    rig.Frame();
+    rig.Frame();
+    rig.input.SetKey(Key::S, false);
+    rig.Frame();
+    EXPECT_EQ(rig.graphics.messages.size(), 2u);
+}
