@@ -29,13 +29,9 @@ void Viewer::Update(const EditorInput& input)
     else if (input.KeyReleased(Key::F12))
         NewTrack();
 
-    // Ctrl still counts in the frame it goes up: a quick Ctrl+S lets go of
-    // both keys between the same two frames.
-    const bool control = input.KeyDown(Key::LeftControl) || input.KeyDown(Key::RightControl) ||
-                         input.KeyReleased(Key::LeftControl) || input.KeyReleased(Key::RightControl);
-    if (control && input.KeyReleased(Key::S))
+    if (m_SaveShortcut.Update(input))
         SaveTrack();
-    if (control && input.KeyReleased(Key::L))
+    if (m_LoadShortcut.Update(input))
         LoadTrack();
 
     if (mode == kAddMode) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 using ns_Geometry::Point3D;
 using ns_Geometry::Vector3D;
@@ -237,7 +238,9 @@ TEST_F(TrackFolder, SaveShowsSuccessOnlyAfterTheFileIsWritten)
     EXPECT_EQ(rig.graphics.messages[0].caption, "nOTE");
     EXPECT_EQ(Bytes().size(), 172u); // the default track
 
-    // S without Ctrl saves nothing.
+    // S without Ctrl saves nothing (a frame first lets go of Ctrl: let go as
+    // S goes down, it would still count, see CtrlSSavesWhicheverKeyIsLetGoFirst).
+    rig.Frame();
     rig.Tap(Key::S);
     EXPECT_EQ(rig.graphics.messages.size(), 1u);
 }
@@ -331,29 +334,35 @@ TEST_F(TrackFolder, LoadDropsADragOfAPointTheNewTrackDoesNotHave)
     EXPECT_EQ(rig.viewer.track.CentreLine().PointCount(), 3);
 }
 
-TEST_F(TrackFolder, CtrlLetGoInTheSameFrameAsTheKeyStillCounts)
+// Ctrl+S as people and tools type it, frame by frame ('C' Ctrl down, 'S' S
+// down): S saves on its release when Ctrl was down at some point while S
+// was, in whatever order the two are let go.
+TEST_F(TrackFolder, CtrlSSavesWhicheverKeyIsLetGoFirst)
 {
-    EditorRig rig(trackFile);
-    ClickPoints(rig, {{-200, -150}, {200, -150}, {0, 200}});
-    for (int control : {Key::LeftControl, Key::RightControl}) {
-        rig.input.SetKey(control, true);
-        rig.input.SetKey(Key::S, true);
-        rig.Frame();
-        rig.input.SetKey(control, false);
-        rig.input.SetKey(Key::S, false);
-        rig.Frame();
+    const struct {
+        std::vector<const char*> frames;
+        bool saves;
+    } cases[] = {
+        {{"CS", ""}, true},           // both let go between the same two frames
+        {{"C", "CS", "S", ""}, true}, // Ctrl let go first
+        {{"C", "S", ""}, true},       // Ctrl let go as S went down
+        {{"S", "CS", "C", ""}, true}, // S pressed first, let go first
+        {{"S", "SC", "S", ""}, true}, // Ctrl tapped while S is held
+        {{"C", "", "S", ""}, false},  // Ctrl let go before S went down
+        {{"S", ""}, false},
+    };
+    for (const auto& c : cases) {
+        EditorRig rig(trackFile);
+        for (int control : {Key::LeftControl, Key::RightControl}) {
+            rig.graphics.messages.clear();
+            std::string sequence;
+            for (const std::string frame : c.frames) {
+                rig.input.SetKey(control, frame.find('C') != std::string::npos);
+                rig.input.SetKey(Key::S, frame.find('S') != std::string::npos);
+                rig.Frame();
+                sequence += "[" + frame + "]";
+            }
+            EXPECT_EQ(rig.graphics.messages.size(), c.saves ? 1u : 0u) << sequence << " with key " << control;
+        }
     }
-    ASSERT_EQ(rig.graphics.messages.size(), 2u);
-    EXPECT_EQ(rig.graphics.messages[1].text, "Save successful!");
-
-    // Ctrl let go a frame before S is released is no Ctrl+S.
-    rig.input.SetKey(Key::LeftControl, true);
-    rig.input.SetKey(Key::S, true);
-    rig.Frame();
-    rig.input.SetKey(Key::LeftControl, false);
-    rig.Frame();
-    rig.Frame();
-    rig.input.SetKey(Key::S, false);
-    rig.Frame();
-    EXPECT_EQ(rig.graphics.messages.size(), 2u);
 }

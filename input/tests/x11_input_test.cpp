@@ -4,73 +4,16 @@
 // events cannot: X key codes through SDL's scancodes into the game's key
 // codes, the captured mouse, and the window's place on the screen.
 #include "input/key_codes.h"
+#include "xvfb_server.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-namespace fs = std::filesystem;
-
-bool Installed(const char* program) { return fs::exists(std::string("/usr/bin/") + program); }
-
-// Runs a shell command and returns what it printed.
-std::string Output(const std::string& command)
-{
-    std::string text;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return text;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe))
-        text += buffer;
-    pclose(pipe);
-    return text;
-}
-
-// An Xvfb server on the first free display from :91, stopped on destruction.
-class XvfbServer {
-public:
-    XvfbServer()
-    {
-        for (int number = 91; number < 100 && m_Pid < 0; ++number) {
-            if (fs::exists("/tmp/.X11-unix/X" + std::to_string(number)) ||
-                fs::exists("/tmp/.X" + std::to_string(number) + "-lock"))
-                continue;
-            m_Display = ":" + std::to_string(number);
-            m_Pid = fork();
-            if (m_Pid == 0) {
-                execl("/usr/bin/Xvfb", "Xvfb", m_Display.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
-                      static_cast<char*>(nullptr));
-                _exit(127);
-            }
-            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-            for (int wait = 0; wait < 100 && !fs::exists(socket); ++wait)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-    }
-    ~XvfbServer()
-    {
-        if (m_Pid > 0) {
-            kill(m_Pid, SIGTERM);
-            waitpid(m_Pid, nullptr, 0);
-        }
-    }
-    bool Running() const { return m_Pid > 0; }
-    const std::string& Display() const { return m_Display; }
-
-private:
-    pid_t m_Pid = -1;
-    std::string m_Display;
-};
 
 TEST(X11InputTest, RealKeysAndMouseMotionReachTheInputManager)
 {
@@ -93,11 +36,12 @@ TEST(X11InputTest, RealKeysAndMouseMotionReachTheInputManager)
     EXPECT_NE(geometry.find("Geometry: 200x150"), std::string::npos) << geometry;
 
     // The pointer is put over the window, then moved by (30, -20) while the
-    // window captures it. Each key is held for a few frames: a tap between
-    // two frames is never seen.
+    // window captures it. Each key is held for a few frames, except F2,
+    // which is tapped (pressed and released at once, within one frame).
     std::string keys = env + "xdotool mousemove 100 75 sleep 0.2 mousemove_relative -- 30 -20 sleep 0.2";
-    for (const char* key : {"a", "F1", "KP_Enter", "Return", "equal", "Escape"})
+    for (const char* key : {"a", "F1", "KP_Enter", "Return", "equal"})
         keys += std::string(" keydown ") + key + " sleep 0.1 keyup " + key + " sleep 0.1";
+    keys += " key --delay 0 F2 sleep 0.1 keydown Escape sleep 0.1 keyup Escape";
     ASSERT_EQ(std::system(keys.c_str()), 0);
 
     std::vector<std::string> lines;
@@ -116,7 +60,7 @@ TEST(X11InputTest, RealKeysAndMouseMotionReachTheInputManager)
     EXPECT_EQ(WEXITSTATUS(status), 0) << "Escape ends the probe";
 
     std::vector<std::string> expected;
-    for (int code : {Key::A, Key::F1, Key::NumpadEnter, Key::Return, Key::Equals, Key::Escape})
+    for (int code : {Key::A, Key::F1, Key::NumpadEnter, Key::Return, Key::Equals, Key::F2, Key::Escape})
         expected.push_back("released " + std::to_string(code + 1) + "\n");
     expected.push_back("captured\n");
     EXPECT_EQ(lines, expected);
