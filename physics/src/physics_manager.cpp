@@ -38,6 +38,10 @@ void PhysicsManager::Step()
     if (!Instance())
         return;
     for (RigidBody& body : Instance()->m_Bodies) {
+        // A disabled body (a destroyed racer) drops what was queued on it, so
+        // it does not come back with every command of its absence at once.
+        if (body.disabled)
+            body.forces.clear();
         if (!body.dynamic || body.disabled)
             continue;
         body.follower.Advance(body);

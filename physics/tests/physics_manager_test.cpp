@@ -81,7 +81,8 @@ TEST(PhysicsManagerTest, StepMovesOnlyDynamicEnabledBodiesWithTheBob)
         bool dynamic;
         bool disabled;
         bool moves;
-    } setups[] = {{true, false, true}, {false, false, false}, {true, true, false}};
+        bool keepsForces;
+    } setups[] = {{true, false, true, false}, {false, false, false, true}, {true, true, false, false}};
 
     std::vector<RigidBody*> bodies;
     for (const Setup& setup : setups) {
@@ -99,12 +100,39 @@ TEST(PhysicsManagerTest, StepMovesOnlyDynamicEnabledBodiesWithTheBob)
     for (size_t i = 0; i < bodies.size(); ++i) {
         const RigidBody& body = *bodies[i];
         EXPECT_EQ(body.follower.t != 0.1, setups[i].moves) << "body " << i;
-        EXPECT_EQ(body.forces.empty(), setups[i].moves) << "body " << i << ": forces wait for a step that moves it";
+        EXPECT_EQ(!body.forces.empty(), setups[i].keepsForces)
+            << "body " << i << ": a moved body used its forces, a disabled one dropped them";
     }
     const RigidBody& mover = *bodies[0];
     EXPECT_EQ(mover.previousPosition, placed);
     EXPECT_EQ(mover.position, mover.follower.UpdatePosition(true));
     EXPECT_EQ(mover.orientation.x, mover.follower.orientation.x);
     EXPECT_NEAR(mover.follower.distance - 0.1 * track.GetLength(), 1.0 / 60.0, 1e-9);
+    PhysicsManager::Release();
+}
+
+// A destroyed racer's body is disabled while driving commands keep coming;
+// when it comes back it must start from rest, not with every command queued
+// meanwhile acting at once.
+TEST(PhysicsManagerTest, ForcesQueuedWhileDisabledAreDroppedAndDoNotActOnRevival)
+{
+    PhysicsManager::Acquire();
+    const Spline track = CircleTrack();
+    RigidBody* body = PhysicsManager::CreateBody();
+    body->dynamic = true;
+    body->thrustAcceleration = 60.0;
+    body->PlaceOnTrack(0.0, 0.1, 10.0, track, 0.0);
+    body->disabled = true;
+    for (int frame = 0; frame < 120; ++frame) {
+        body->AddForce(FORCE_THRUST, Vector3D(), Point3D(), 0.0);
+        PhysicsManager::Step();
+        ASSERT_TRUE(body->forces.empty()) << "frame " << frame;
+    }
+    EXPECT_EQ(body->follower.t, 0.1) << "a disabled body does not move";
+
+    body->disabled = false;
+    body->AddForce(FORCE_THRUST, Vector3D(), Point3D(), 0.0);
+    PhysicsManager::Step();
+    EXPECT_NEAR(body->linearVelocity.Length(), 1.0, 1e-9) << "one thrust of 60 / 60, not 121 of them";
     PhysicsManager::Release();
 }

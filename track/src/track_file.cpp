@@ -1,6 +1,6 @@
 #include "track/track_file.h"
 
-#include "atomic_file_write.h"
+#include "core/atomic_file_write.h"
 #include "core/file_path.h"
 
 #include <bit>

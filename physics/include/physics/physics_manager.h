@@ -39,7 +39,8 @@ public:
     static void RemoveBody(RigidBody*& body);
     // One step of kPhysicsStep seconds for every body. The contact events are
     // broadcast at its very end, so their handlers may create and remove
-    // bodies. Does nothing without a manager.
+    // bodies. A disabled body's queued forces are dropped. Does nothing
+    // without a manager.
     static void Step();
 
     // Stores the mode when the manager exists.

@@ -1,4 +1,4 @@
-#include "atomic_file_write.h"
+#include "core/atomic_file_write.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,0 +1,287 @@
+#include "game/goa_definition.h"
+
+#include "core/file_path.h"
+#include "game/ai_manager.h"
+#include "game/game_object.h"
+#include "geometry/box3d.h"
+#include "geometry/sphere3d.h"
+#include "physics/physics_manager.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+using ns_Geometry::Point3D;
+using ns_Geometry::Vector3D;
+
+namespace {
+
+constexpr char kGraphicsOpener[] = "<graphics>";
+constexpr char kGraphicsCloser[] = "</graphics>";
+constexpr char kPhysicsOpener[] = "<physics>";
+constexpr char kPhysicsCloser[] = "</physics>";
+constexpr char kAiOpener[] = "<ai>";
+constexpr char kAiCloser[] = "</ai>";
+
+std::vector<std::string> SplitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+double NumberValue(const std::string& value) { return std::strtod(value.c_str(), nullptr); }
+
+// A quoted path: the first and the last character are dropped.
+std::string PathValue(const std::string& value) { return value.size() >= 2 ? value.substr(1, value.size() - 2) : ""; }
+
+// The first key of a graphics section that occurs in the line takes the value.
+void ReadGraphicsLine(const std::string& line, const std::string& value, GoaGraphics& graphics)
+{
+    if (line.find("FileLocation") != std::string::npos)
+        graphics.fileLocation = PathValue(value);
+    else if (line.find("ParticleFile") != std::string::npos)
+        graphics.particleFile = PathValue(value);
+}
+
+void ReadPhysicsLine(const std::string& line, const std::string& value, GoaPhysics& physics)
+{
+    auto has = [&line](const char* key) { return line.find(key) != std::string::npos; };
+    // The first key in this order that occurs anywhere in the line wins.
+    if (has("Mass"))
+        physics.mass = NumberValue(value);
+    else if (has("Material"))
+        physics.material = MaterialCode(value);
+    else if (has("BoundingVolume"))
+        physics.boundingVolume = value;
+    else if (has("RearAcceleration"))
+        physics.rearAcceleration = NumberValue(value);
+    else if (has("DeltaTurnAngle"))
+        physics.deltaTurnAngle = NumberValue(value);
+    else if (has("MaxTurnAngle"))
+        physics.maxTurnAngle = NumberValue(value);
+    else if (has("SideAcceleration"))
+        physics.sideAcceleration = NumberValue(value);
+    else if (has("BrakeAcceleration"))
+        physics.brakeAcceleration = NumberValue(value);
+    else if (has("StrafeAcceleration"))
+        physics.strafeAcceleration = NumberValue(value);
+    else if (has("DragCoefficient"))
+        physics.dragCoefficient = NumberValue(value);
+}
+
+// Reads lines from `next` up to the closer (consumed) or the end into `section`.
+void ReadSection(const std::vector<std::string>& lines, size_t& next, const char* closer, GoaSection& section)
+{
+    for (; next < lines.size(); ++next) {
+        const std::string& line = lines[next];
+        if (line == closer) {
+            ++next;
+            return;
+        }
+        const size_t equals = line.find('=');
+        if (equals == std::string::npos)
+            continue;
+        const std::string value = line.substr(equals + 1);
+        if (section.kind == GoaSection::Graphics)
+            ReadGraphicsLine(line, value, section.graphics);
+        else if (section.kind == GoaSection::Physics)
+            ReadPhysicsLine(line, value, section.physics);
+    }
+}
+
+// The model's box size / 4, as a length: the racer's bounding radius.
+double RadiusFromModel(const GameGraphics& graphics, const GrObject* model)
+{
+    float origin[3], extent[3];
+    graphics.GetBounds(origin, extent, model);
+    const Vector3D quarter((extent[0] - origin[0]) / 4.0, (extent[1] - origin[1]) / 4.0,
+                           (extent[2] - origin[2]) / 4.0);
+    return quarter.Length();
+}
+
+void ApplyGraphics(const GoaGraphics& graphics, GameObject& object)
+{
+    GameGraphics& gr = object.services.graphics;
+    if (graphics.fileLocation) {
+        if (object.model)
+            gr.DestroyObject(object.model);
+        object.model = gr.LoadObject(*graphics.fileLocation, 1);
+        if (object.model) {
+            gr.CenterObjectMesh(object.model);
+            gr.SetPositionParams(true, object.model);
+        }
+    }
+    // A trail needs a model to follow; without one it would hang at the origin.
+    if (graphics.particleFile && object.model) {
+        if (GrParticleSystem* trail = gr.CreateParticleSystem(*graphics.particleFile, nullptr)) {
+            gr.AttachParticleSystem(trail, object.model);
+            gr.SetParticleTrail(trail);
+        }
+    }
+}
+
+void ApplyPhysics(const GoaPhysics& physics, GameObject& object)
+{
+    RigidBody* body = PhysicsManager::CreateBody();
+    if (!body)
+        return;
+    // A second physics section replaces the first one's body rather than
+    // leaving it on the track with no owner.
+    PhysicsManager::RemoveBody(object.body);
+    object.body = body;
+    if (physics.mass)
+        body->mass = *physics.mass;
+    if (physics.material)
+        body->materialCode = *physics.material;
+    if (physics.HasSphere()) {
+        if (object.model) {
+            body->radius = RadiusFromModel(object.services.graphics, object.model);
+            body->boundVol = std::make_unique<ns_Geometry::Sphere3D>(Point3D(0, 0, 0), body->radius);
+        } else {
+            body->boundVol = std::make_unique<ns_Geometry::Sphere3D>();
+        }
+    }
+    if (physics.rearAcceleration)
+        body->thrustAcceleration = *physics.rearAcceleration;
+    if (physics.deltaTurnAngle)
+        body->turnRate = *physics.deltaTurnAngle;
+    if (physics.maxTurnAngle)
+        body->turnLimit = *physics.maxTurnAngle;
+    if (physics.sideAcceleration)
+        body->sidewaysAcceleration = *physics.sideAcceleration;
+    if (physics.brakeAcceleration)
+        body->brakeAcceleration = *physics.brakeAcceleration;
+    if (physics.strafeAcceleration)
+        body->strafeAcceleration = *physics.strafeAcceleration;
+    if (physics.dragCoefficient)
+        body->dragCoefficient = *physics.dragCoefficient;
+}
+
+void ApplyAi(GameObject& object, AIManager* aiManager)
+{
+    if (!aiManager)
+        return;
+    if (object.agent)
+        aiManager->Remove(object.agent);
+    object.agent = aiManager->CreateAgent();
+}
+
+} // namespace
+
+int MaterialCode(const std::string& name)
+{
+    static const char* const kNames[] = {"IRON", "ADAMANTIUM", "MITHRIL", "TITANIUM", "CONCRETE"};
+    for (int i = 0; i < 5; ++i)
+        if (name == kNames[i])
+            return MATERIAL_IRON + i;
+    return MATERIAL_NONE;
+}
+
+const GoaPhysics* GoaDefinition::Physics() const
+{
+    for (auto it = sections.rbegin(); it != sections.rend(); ++it)
+        if (it->kind == GoaSection::Physics)
+            return &it->physics;
+    return nullptr;
+}
+
+const GoaGraphics* GoaDefinition::Graphics() const
+{
+    for (auto it = sections.rbegin(); it != sections.rend(); ++it)
+        if (it->kind == GoaSection::Graphics)
+            return &it->graphics;
+    return nullptr;
+}
+
+bool GoaDefinition::HasAi() const
+{
+    for (const GoaSection& section : sections)
+        if (section.kind == GoaSection::Ai)
+            return true;
+    return false;
+}
+
+GoaDefinition ParseGoaDefinition(const std::string& text, bool skipAi)
+{
+    GoaDefinition definition;
+    definition.opened = true;
+    const std::vector<std::string> lines = SplitLines(text);
+    size_t next = 0;
+    while (next < lines.size()) {
+        const std::string& line = lines[next++];
+        GoaSection section;
+        const char* closer = nullptr;
+        if (line == kGraphicsOpener) {
+            section.kind = GoaSection::Graphics;
+            closer = kGraphicsCloser;
+        } else if (line == kPhysicsOpener) {
+            section.kind = GoaSection::Physics;
+            closer = kPhysicsCloser;
+        } else if (line == kAiOpener && !skipAi) {
+            section.kind = GoaSection::Ai;
+            closer = kAiCloser;
+        } else {
+            continue;
+        }
+        ReadSection(lines, next, closer, section);
+        definition.sections.push_back(std::move(section));
+    }
+    return definition;
+}
+
+GoaDefinition ReadGoaDefinition(const std::string& path, bool skipAi)
+{
+    std::ifstream file(NativePath(path), std::ios::binary);
+    if (!file)
+        return {};
+    std::ostringstream text;
+    text << file.rdbuf();
+    return ParseGoaDefinition(text.str(), skipAi);
+}
+
+void ApplyGoaDefinition(const GoaDefinition& definition, GameObject& object, AIManager* aiManager)
+{
+    for (const GoaSection& section : definition.sections) {
+        switch (section.kind) {
+        case GoaSection::Graphics:
+            ApplyGraphics(section.graphics, object);
+            break;
+        case GoaSection::Physics:
+            ApplyPhysics(section.physics, object);
+            break;
+        case GoaSection::Ai:
+            ApplyAi(object, aiManager);
+            break;
+        }
+    }
+}
+
+void ReadDefinition(const std::string& path, GameObject& object, bool skipAi, AIManager* aiManager)
+{
+    ApplyGoaDefinition(ReadGoaDefinition(path, skipAi), object, aiManager);
+}
+
+void ComputeInertia(RigidBody& body)
+{
+    const ns_Geometry::BoundVol* volume = body.boundVol.get();
+    if (volume && volume->type == ns_Geometry::kSphereVolume) {
+        const double r = static_cast<const ns_Geometry::Sphere3D*>(volume)->radius;
+        const double moment = r * (r * body.mass) * 2.0 * 0.2;
+        for (int axis = 0; axis < 3; ++axis)
+            body.inertia(axis, axis) = moment;
+    } else if (volume && volume->type == ns_Geometry::kBoxVolume) {
+        const Vector3D h = static_cast<const ns_Geometry::Box3D*>(volume)->HalfExtents();
+        for (int axis = 0; axis < 3; ++axis)
+            body.inertia(axis, axis) = body.mass * h[axis] * h[axis] / 6.0;
+    }
+    for (int axis = 0; axis < 3; ++axis)
+        body.secondInertia(axis, axis) = 1.0 / body.inertia(axis, axis);
+}
