@@ -12,25 +12,17 @@ constexpr uint8_t kDown = 0x80;       // bit 7 of a key or button byte
 constexpr int kWheelNotch = 120;      // mouse counts per wheel notch
 constexpr int kMouseButtons = 8;
 
-// Bits of m_KeyChanges and m_ButtonChanges.
-constexpr uint8_t kPressed = 1;
-constexpr uint8_t kLifted = 2;
-
 bool ValidKey(int key) { return key >= 0 && key < 256; }
 bool ValidButton(int button) { return button >= 0 && button < kMouseButtons; }
 
-// One key or button at an update. `previous` holds the state of the last
-// update, `live` the state now, `changes` what happened in between.
-// A tap within the frame (up before, pressed and lifted since, up now) is
-// written back as down in the previous state, so it is released now. A key
-// lifted and pressed again since a frame in which it was down is up now and
-// comes back down at the next update, so the release is not lost either.
-uint8_t Settle(uint8_t& previous, uint8_t live, uint8_t changes)
+// One key or button at an update: `previous` holds the state of the last
+// update, `live` the state now, `pressed` whether it went down since. A tap
+// within the frame (up before, pressed and let go since, up now) is written
+// back as down in the previous state, so it reads as released now.
+void KeepTap(uint8_t& previous, uint8_t live, bool pressed)
 {
-    const bool wasDown = previous & kDown;
-    if (!wasDown && (changes & kPressed) && !(live & kDown))
+    if (!(previous & kDown) && pressed && !(live & kDown))
         previous = kDown;
-    return wasDown && (changes & kLifted) ? 0 : live;
 }
 
 } // namespace
@@ -73,7 +65,7 @@ void InputManager::HandleEvent(const PlatformEvent& event)
         if (const int key = KeyCodeFromScancode(event.scancode)) {
             const bool down = event.type == PlatformEventType::KeyDown;
             m_LiveKeys[key] = down ? kDown : 0;
-            m_KeyChanges[key] |= down ? kPressed : kLifted;
+            m_PressedKeys[key] |= down;
         }
         break;
     case PlatformEventType::MouseMotion:
@@ -88,7 +80,7 @@ void InputManager::HandleEvent(const PlatformEvent& event)
         if (ValidButton(event.button)) {
             const bool down = event.type == PlatformEventType::MouseButtonDown;
             m_LiveMouse.rgbButtons[event.button] = down ? kDown : 0;
-            m_ButtonChanges[event.button] |= down ? kPressed : kLifted;
+            m_PressedButtons[event.button] |= down;
         }
         break;
     case PlatformEventType::FocusGained:
@@ -110,9 +102,9 @@ void InputManager::ReleaseEverything()
     // A press that came just before the focus went is dropped, not turned
     // into a release that would act.
     std::memset(m_LiveKeys, 0, sizeof m_LiveKeys);
-    std::memset(m_KeyChanges, 0, sizeof m_KeyChanges);
+    std::memset(m_PressedKeys, 0, sizeof m_PressedKeys);
     m_LiveMouse = MouseState{};
-    std::memset(m_ButtonChanges, 0, sizeof m_ButtonChanges);
+    std::memset(m_PressedButtons, 0, sizeof m_PressedButtons);
 }
 
 void InputManager::InputUpdate()
@@ -120,15 +112,14 @@ void InputManager::InputUpdate()
     const int previous = m_Current;
     m_Current = 1 - m_Current;
     for (int key = 0; key < 256; ++key)
-        m_Keys[m_Current][key] = Settle(m_Keys[previous][key], m_LiveKeys[key], m_KeyChanges[key]);
-    std::memset(m_KeyChanges, 0, sizeof m_KeyChanges);
+        KeepTap(m_Keys[previous][key], m_LiveKeys[key], m_PressedKeys[key]);
+    std::memcpy(m_Keys[m_Current], m_LiveKeys, sizeof m_LiveKeys);
+    std::memset(m_PressedKeys, 0, sizeof m_PressedKeys);
 
-    MouseState& mouse = m_Mouse[m_Current];
-    mouse = m_LiveMouse;
     for (int button = 0; button < kMouseButtons; ++button)
-        mouse.rgbButtons[button] = Settle(m_Mouse[previous].rgbButtons[button], m_LiveMouse.rgbButtons[button],
-                                          m_ButtonChanges[button]);
-    std::memset(m_ButtonChanges, 0, sizeof m_ButtonChanges);
+        KeepTap(m_Mouse[previous].rgbButtons[button], m_LiveMouse.rgbButtons[button], m_PressedButtons[button]);
+    m_Mouse[m_Current] = m_LiveMouse;
+    std::memset(m_PressedButtons, 0, sizeof m_PressedButtons);
     m_LiveMouse.lX = m_LiveMouse.lY = m_LiveMouse.lZ = 0;
     GameControllerRead(&m_Joystick);
 }

@@ -99,8 +99,8 @@ TEST_F(InputManagerTest, TapsBetweenTwoUpdatesAreNeverLost)
     EXPECT_TRUE(m_Input->KeyReleased(Key::S));
     EXPECT_TRUE(m_Input->MouseButtonReleased(0));
 
-    // A held key let go and pressed again within a frame: released in this
-    // update, down again in the next.
+    // A held key let go and pressed again within a frame stays down, and is
+    // released once when let go.
     Press(SDL_SCANCODE_SPACE);
     Button(PlatformEventType::MouseButtonDown, 1);
     m_Input->InputUpdate();
@@ -109,12 +109,13 @@ TEST_F(InputManagerTest, TapsBetweenTwoUpdatesAreNeverLost)
     Button(PlatformEventType::MouseButtonUp, 1);
     Button(PlatformEventType::MouseButtonDown, 1);
     m_Input->InputUpdate();
-    EXPECT_TRUE(m_Input->KeyReleased(Key::Space));
-    EXPECT_TRUE(m_Input->MouseButtonReleased(1));
-    m_Input->InputUpdate();
     EXPECT_TRUE(m_Input->KeyDown(Key::Space));
     EXPECT_TRUE(m_Input->MouseButtonDown(1));
-    EXPECT_FALSE(m_Input->KeyReleased(Key::Space));
+    Lift(SDL_SCANCODE_SPACE);
+    Button(PlatformEventType::MouseButtonUp, 1);
+    m_Input->InputUpdate();
+    EXPECT_TRUE(m_Input->KeyReleased(Key::Space));
+    EXPECT_TRUE(m_Input->MouseButtonReleased(1));
 
     // Tapped and then held within a frame: down now, released when let go.
     Press(SDL_SCANCODE_Q);

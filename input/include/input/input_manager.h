@@ -9,11 +9,11 @@
 // frames into a live state, and InputUpdate takes a snapshot of that state as
 // the frame's current state. A tap shorter than a frame still counts: a key
 // or button pressed and released between two updates reads as down in the
-// previous update and released in this one, and one released and pressed
-// again between two updates reads as released in this update and down again
-// in the next. While the window has the focus the mouse is captured (hidden
-// cursor, relative motion only); losing the focus releases it and lets go of
-// every key and button.
+// previous update and released in this one. Several taps between two
+// updates count once, and a held key let go and pressed again between two
+// updates stays down. While the window has the focus the mouse is captured
+// (hidden cursor, relative motion only); losing the focus releases it and
+// lets go of every key and button.
 #include "platform/event_pump.h"
 #include "platform/game_controller.h"
 
@@ -83,10 +83,10 @@ private:
     int m_Current = 0;
     uint8_t m_LiveKeys[256] = {};
     MouseState m_LiveMouse;        // motion accumulates until the next update
-    // What each key and button did since the last update (kPressed, kLifted
-    // bits), so InputUpdate can tell a tap from a key that stayed up.
-    uint8_t m_KeyChanges[256] = {};
-    uint8_t m_ButtonChanges[8] = {};
+    // Went down since the last update, so InputUpdate can tell a tap from a
+    // key or button that stayed up.
+    bool m_PressedKeys[256] = {};
+    bool m_PressedButtons[8] = {};
     GameControllerState m_Joystick;
     bool m_Initialised = false;
 };
