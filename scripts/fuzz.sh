@@ -5,7 +5,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
+# CI (CI=true) installs clang with the other packages, so there a missing
+# clang is a failure; elsewhere the fuzzers are skipped.
 if ! command -v clang++ > /dev/null; then
+  if [ "${CI:-}" = true ]; then
+    echo "fuzz: clang++ not found, though CI installs it (scripts/install-deps.sh)" >&2
+    exit 1
+  fi
   echo "fuzz: clang++ not found, fuzzers skipped"
   exit 0
 fi

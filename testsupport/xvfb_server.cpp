@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <sys/wait.h>
 #include <thread>
@@ -10,6 +11,12 @@
 namespace fs = std::filesystem;
 
 bool Installed(const char* program) { return fs::exists(std::string("/usr/bin/") + program); }
+
+bool RunningInCi()
+{
+    const char* ci = std::getenv("CI");
+    return ci && std::string(ci) == "true";
+}
 
 std::string Output(const std::string& command)
 {

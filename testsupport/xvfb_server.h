@@ -7,6 +7,10 @@
 // true when /usr/bin holds the program (Xvfb, xdotool).
 bool Installed(const char* program);
 
+// CI (CI=true) installs Xvfb and xdotool with the other packages, so there a
+// missing one is a fault, not a reason to skip.
+bool RunningInCi();
+
 // Runs a shell command and returns what it printed on stdout.
 std::string Output(const std::string& command);
 

@@ -64,8 +64,11 @@ int SavedPoints(const fs::path& track)
 // each other at once, within one frame of the editor.
 TEST(QuorrinDesktop, QuickClicksAddPointsAndQuickCtrlSSavesThem)
 {
-    if (!Installed("Xvfb") || !Installed("xdotool"))
+    if (!Installed("Xvfb") || !Installed("xdotool")) {
+        if (RunningInCi())
+            FAIL() << "Xvfb or xdotool is missing, though CI installs both (scripts/install-deps.sh)";
         GTEST_SKIP() << "needs Xvfb and xdotool (scripts/packages.txt)";
+    }
     XvfbServer server(1024, 768);
     ASSERT_TRUE(server.Running());
     DesktopRun run("taps");

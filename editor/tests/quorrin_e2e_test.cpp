@@ -81,6 +81,56 @@ struct Image {
     const unsigned char* At(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
 };
 
+// Pixels that keep the black clear colour.
+int ClearedPixels(const Image& frame)
+{
+    int cleared = 0;
+    for (size_t i = 0; i < frame.rgba.size(); i += 4)
+        cleared += frame.rgba[i] == 0 && frame.rgba[i + 1] == 0 && frame.rgba[i + 2] == 0;
+    return cleared;
+}
+
+// Whether the white 5-pixel square of a control point lies at world point p
+// (pixels from the centre of the 1024 x 768 screen, y up); the centre line
+// may cross it.
+bool ControlPointAt(const Image& overlay, const Point3D& p)
+{
+    int white = 0;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            const unsigned char* pixel = overlay.At(512 + static_cast<int>(p.x) + dx, 384 - static_cast<int>(p.y) + dy);
+            white += pixel[0] > 200 && pixel[1] > 200 && pixel[2] > 200;
+        }
+    return white >= 10;
+}
+
+// The overlay's exact colours: control points, cross lines, centre line and
+// the two edges.
+struct OverlayColour {
+    const char* name;
+    unsigned char r, g, b;
+};
+constexpr OverlayColour kOverlayColours[] = {{"control point", 255, 255, 255},
+                                             {"cross line", 180, 128, 128},
+                                             {"centre line", 0, 0, 255},
+                                             {"left edge", 0, 255, 0},
+                                             {"right edge", 255, 0, 0}};
+// The captions ("Length: ...", the mode) take the bottom rows.
+constexpr int kCaptionRows = 48;
+
+// Pixels of one overlay colour above the captions, inside the rectangle
+// [x0, x1) x [y0, y1) of the screen (pixels, y down).
+int OverlayPixels(const Image& frame, const OverlayColour& colour, int x0, int y0, int x1, int y1)
+{
+    int count = 0;
+    for (int y = y0; y < std::min(y1, frame.height - kCaptionRows); ++y)
+        for (int x = x0; x < x1; ++x) {
+            const unsigned char* p = frame.At(x, y);
+            count += p[0] == colour.r && p[1] == colour.g && p[2] == colour.b;
+        }
+    return count;
+}
+
 // The loop clicked in add mode, in world units (pixels from the screen
 // centre, y up), and the drag that moves point 3.
 const std::vector<Point3D> kClicks = {{0, -250},   {250, -250}, {400, -150}, {400, 150}, {250, 250},
@@ -171,16 +221,8 @@ void OverlayShowsTheControlPointsWhereTheyWereClicked(const EditorRun& run)
     ASSERT_TRUE(overlay.Load(run.folder / "overlay.png"));
     ASSERT_EQ(overlay.width, 1024);
     ASSERT_EQ(overlay.height, 768);
-    // Each point is a white square 5 pixels wide; the centre line crosses it.
-    for (const Point3D& p : kClicks) {
-        int white = 0;
-        for (int dy = -2; dy <= 2; ++dy)
-            for (int dx = -2; dx <= 2; ++dx) {
-                const unsigned char* pixel = overlay.At(512 + static_cast<int>(p.x) + dx, 384 - static_cast<int>(p.y) + dy);
-                white += pixel[0] > 200 && pixel[1] > 200 && pixel[2] > 200;
-            }
-        EXPECT_GE(white, 10) << "no control point at " << p.x << ", " << p.y;
-    }
+    for (const Point3D& p : kClicks)
+        EXPECT_TRUE(ControlPointAt(overlay, p)) << "no control point at " << p.x << ", " << p.y;
 }
 
 void ReloadedTrackLooksExactlyLikeTheSavedOne(const EditorRun& run)
@@ -210,10 +252,7 @@ void FlyThroughShowsTheTubeAllRound(const EditorRun& run)
         Image frame;
         ASSERT_TRUE(frame.Load(run.folder / shot));
         // The tube fills the view: hardly any pixel keeps the black clear colour.
-        int cleared = 0;
-        for (size_t i = 0; i < frame.rgba.size(); i += 4)
-            cleared += frame.rgba[i] == 0 && frame.rgba[i + 1] == 0 && frame.rgba[i + 2] == 0;
-        EXPECT_LT(cleared, frame.width * frame.height / 10);
+        EXPECT_LT(ClearedPixels(frame), frame.width * frame.height / 10);
     }
 }
 
@@ -274,19 +313,60 @@ TEST(Quorrin, ClickDragSaveReloadPreviewAndQuit)
     }
 }
 
+// After a failed load: three clicks make a three-point track whose preview
+// shows the tube, and F12 clears it again. Each picture is checked for what
+// it must and must not show.
 TEST(QuorrinFaults, BrokenTrackLoadsAsAnEmptyTrackAndNewTrackLeavesTheFileAlone)
 {
     EditorRun run("broken");
     const std::string broken = "not a track file";
     std::ofstream(run.TrackFile(), std::ios::binary) << broken;
-    run.Run("wait 1\nhold Left_Ctrl\npress L\nlet Left_Ctrl\n"
+    run.Run("wait 1\nhold Left_Ctrl\npress L\nlet Left_Ctrl\nwait 1\nscreenshot failed_load.png\n"
             "click\nmove 200 0\nclick\nmove 0 200\nclick\n" // three points on the empty track
-            "press F10\nwait 2\n"                            // a preview of them works
+            "wait 1\nscreenshot three_points.png\n"
+            "press F10\nwait 2\nscreenshot preview.png\n" // a preview of them
             "press F12\nwait 1\nscreenshot empty.png\npress Escape\n");
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_NE(run.errors.find("ERROR: FAILED: could not load the track file \"data\\gob\\race00.trk\""),
               std::string::npos)
         << run.errors;
     EXPECT_EQ(ReadAll(run.TrackFile()), broken) << "only Ctrl+S may write the track file";
-    EXPECT_TRUE(fs::exists(run.folder / "empty.png"));
+
+    // The cursor starts at the centre and each 200 counts move it 100 units.
+    const Point3D clicked[] = {{0, 0}, {100, 0}, {100, -100}};
+    Image threePoints, preview;
+    ASSERT_TRUE(threePoints.Load(run.folder / "three_points.png"));
+    for (const Point3D& p : clicked)
+        EXPECT_TRUE(ControlPointAt(threePoints, p)) << "no control point at " << p.x << ", " << p.y;
+    // Points and lines lie within the track's half width (25) and the curve's
+    // bulge of the clicked corners, pixels (512, 384) to (612, 484).
+    for (const OverlayColour& colour : kOverlayColours) {
+        SCOPED_TRACE(colour.name);
+        const int near = OverlayPixels(threePoints, colour, 462, 334, 663, 535);
+        EXPECT_GT(near, 40) << "the three-point track is drawn in this colour";
+        EXPECT_EQ(OverlayPixels(threePoints, colour, 0, 0, threePoints.width, threePoints.height), near)
+            << "nothing of it away from the clicked points";
+    }
+
+    ASSERT_TRUE(preview.Load(run.folder / "preview.png"));
+    EXPECT_LT(ClearedPixels(preview), preview.width * preview.height / 10) << "the tube fills the preview";
+    int rust = 0;
+    for (size_t i = 0; i < preview.rgba.size(); i += 4)
+        rust += preview.rgba[i] > preview.rgba[i + 2] + 20;
+    EXPECT_GT(rust, preview.width * preview.height / 2) << "in its rust texture";
+
+    // After the failed load and after F12 the track is empty: no point, no
+    // line; the captions are still drawn below.
+    for (const char* shot : {"failed_load.png", "empty.png"}) {
+        SCOPED_TRACE(shot);
+        Image frame;
+        ASSERT_TRUE(frame.Load(run.folder / shot));
+        for (const OverlayColour& colour : kOverlayColours)
+            EXPECT_EQ(OverlayPixels(frame, colour, 0, 0, frame.width, frame.height), 0) << colour.name;
+        int caption = 0;
+        for (int y = frame.height - kCaptionRows; y < frame.height; ++y)
+            for (int x = 0; x < frame.width / 4; ++x)
+                caption += frame.At(x, y)[0] > 200 && frame.At(x, y)[1] > 200 && frame.At(x, y)[2] > 200;
+        EXPECT_GT(caption, 50) << "the captions";
+    }
 }

@@ -1,7 +1,9 @@
 #pragma once
-// "caps.txt": what the OpenGL device of this machine can do, under the
-// section headers the report has always had, so reports from different
-// machines compare line by line.
+// "caps.txt": what the OpenGL device of this machine can do, under fixed
+// section headers, so reports from different machines compare line by line.
+// Numbers and rows come from the driver; a row OpenGL has no query for but
+// every 3.3 core context offers ends in "(OpenGL 3.3 core)", and a number
+// OpenGL has no query for reads "not reported by OpenGL".
 
 // Writes the report of the current GL context to path (replacing an older
 // file). vsync tells whether presenting waits for the display's refresh.

@@ -20,7 +20,7 @@ void DeviceDestroy();
 
 bool DeviceIsCreated();
 
-// The current projection (Direct3D conventions, see gr_matrix.h).
+// The current projection (clip depth 0..w, see gr_matrix.h).
 const GrMatrix& DeviceProjection();
 
 // Binds the frame target, sets the fixed render states and clears colour to

@@ -39,8 +39,8 @@ bool FindFontFile(const char* faceName, FontFile* found)
         return false;
     std::string family = faceName;
     bool bold = false;
-    // Windows names a weight inside the face name ("Arial Black"); fontconfig
-    // keeps families and weights apart ("Liberation Serif" + bold).
+    // The game's face names hold a weight ("Arial Black"); fontconfig keeps
+    // families and weights apart ("Liberation Serif" + bold).
     for (const char* weight : {" Bold", " Black"}) {
         const size_t at = family.size() >= std::strlen(weight) ? family.size() - std::strlen(weight) : std::string::npos;
         if (at != std::string::npos && strcasecmp(family.c_str() + at, weight) == 0) {

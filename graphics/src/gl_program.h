@@ -7,7 +7,7 @@
 // Compiles a vertex and a fragment shader and links them into a program.
 // The sources are GLSL 330 core without the #version line: it is put in
 // front of both, and the vertex shader also gets
-//     vec4 GrClipToGl(vec4 clip)   // Direct3D clip space (z 0..w) -> OpenGL (z -w..w)
+//     vec4 GrClipToGl(vec4 clip)   // the game's clip space (z 0..w) -> OpenGL's (z -w..w)
 // which every vertex shader applies to its final position.
 // Returns the program (the caller deletes it with glDeleteProgram), or 0
 // with the compiler's or linker's log in *errorText, starting "vertex

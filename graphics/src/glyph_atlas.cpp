@@ -26,8 +26,9 @@ int AtlasWidth(int cellHeight)
 
 bool Printable(int code) { return (code >= 32 && code <= 126) || code >= 160; }
 
-// Font units from the top of a character cell to the bottom: Windows sizes
-// fonts by the OS/2 table's win ascent and descent when the font has one.
+// Font units from the top of a character cell to the bottom: the OS/2
+// table's win ascent and descent when the font has them (they enclose every
+// glyph, so no accent is clipped), else the face's ascender and descender.
 void CellInUnits(FT_Face face, double* ascent, double* cell)
 {
     const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));

@@ -23,7 +23,7 @@ struct GlyphAtlas {
 };
 
 // Rasterises the face of the font file at a size whose character cell
-// (ascent + descent, as Windows measures fonts) is cellHeight pixels, 1 to
-// 256. Returns false with a reason in *error for another height or when the
+// (ascent + descent, see CellInUnits) is cellHeight pixels, 1 to 256: the
+// game's font heights are cell heights, not em sizes. Returns false with a reason in *error for another height or when the
 // file cannot be read.
 bool BuildGlyphAtlas(const std::string& file, int faceIndex, int cellHeight, GlyphAtlas* atlas, std::string* error);

@@ -84,9 +84,9 @@ void Queue(int font, int x, int y, uint32_t color, const char* format, va_list a
     g_Queue.Append(request);
 }
 
-// Two triangles per printable glyph, appended in the request's colour and laid
-// out like one line of Windows text: the cell's top at y, the baseline one
-// ascent lower, '\n' one cell down.
+// Two triangles per printable glyph, appended in the request's colour: the
+// cell's top at y, the baseline one ascent lower, '\n' back to x and one cell
+// down.
 void LayOut(const GrTextRequest& request, const GlyphAtlas& atlas, std::vector<TextVertex>* vertices)
 {
     const uint32_t color = request.color;

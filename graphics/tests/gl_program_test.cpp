@@ -11,7 +11,7 @@
 
 namespace {
 
-// Positions arrive in Direct3D clip space: x, y in -1..1, z in 0..1.
+// Positions arrive in the game's clip space: x, y in -1..1, z in 0..1.
 constexpr const char* kVertex = R"(
 layout(location = 0) in vec3 position;
 void main() { gl_Position = GrClipToGl(vec4(position, 1.0)); }
@@ -73,7 +73,7 @@ TEST_F(GlProgramTest, ClockwiseFacesAreDrawnAndCounterClockwiseOnesCulled)
 
 TEST_F(GlProgramTest, DepthRunsFromZeroNearToOneFarInEitherDrawingOrder)
 {
-    // A triangle over the whole screen at Direct3D depth z.
+    // A triangle over the whole screen at the game's clip depth z (0..1).
     auto screenAt = [](float z) { return std::array<float, 9>{-1, 1, z, 3, 1, z, -1, -3, z}; };
     Triangle(screenAt(0.3f), 1, 0, 0);
     Triangle(screenAt(0.6f), 0, 1, 0);

@@ -38,7 +38,7 @@ class RotationTest : public ::testing::TestWithParam<RotationCase> {};
 
 // Left-handed rotations: looking from the positive axis towards the origin,
 // positive angles turn clockwise.
-TEST_P(RotationTest, AQuarterTurnMovesThePointAsDirect3DDoes)
+TEST_P(RotationTest, AQuarterTurnMovesThePointClockwiseSeenFromTheAxis)
 {
     const RotationCase& c = GetParam();
     ExpectNear(GrVec3TransformCoord(c.point, c.rotation(kPi / 2)), c.quarterTurn);

@@ -136,11 +136,24 @@ TEST_F(TextTest, ANewLineStartsOneCellLower)
 
 TEST_F(TextTest, FormattedTextIsCutAt255Characters)
 {
+    // 254 line breaks, then "HHHH": the 255th character is the first H, on
+    // line 254, which the start height puts at pixel row 40; the three H's
+    // after it are characters 256 to 258 and must not be drawn beside it.
+    const std::string lineBreaks(254, '\n');
+    const int top = 40;
+    GrDrawTextColor(m_Large, 0, top - 254 * 36, kRed, "%sHHHH", lineBreaks.c_str());
     const std::string longText(400, 'x');
-    GrDrawText(m_Small, 0, 0, "%s", longText.c_str());
+    GrDrawText(m_Small, 0, 0, "%s", longText.c_str()); // runs off the screen's right edge
     GrDrawText(m_Small, 0, 0, nullptr);
-    EXPECT_EQ(TextQueueCount(), 1) << "a null format queues nothing";
-    GrRenderFrame(); // drawing a long line off the screen's edge is fine
+    EXPECT_EQ(TextQueueCount(), 2) << "a null format queues nothing";
+    RenderAndRead();
+
+    const Glyph& h = FontAt(m_Large)->atlas.glyphs['H'];
+    ASSERT_TRUE(h.present);
+    EXPECT_GT(CountPixels(0, top, h.advance, top + 36, Reddish), 50) << "the 255th character is drawn";
+    EXPECT_EQ(CountPixels(h.advance, 0, kWidth, kHeight, Reddish), 0) << "the 256th and later are cut";
+    EXPECT_GT(CountPixels(0, 0, kWidth, 12, [](Rgba c) { return c.r > 100 && c.r == c.g && c.g == c.b; }), 100)
+        << "the long white line is drawn across the screen";
 }
 
 TEST_F(TextTest, RemovingAFontShiftsLaterFontsAndDropsItsQueuedText)

@@ -17,8 +17,11 @@ namespace {
 
 TEST(X11InputTest, RealKeysAndMouseMotionReachTheInputManager)
 {
-    if (!Installed("Xvfb") || !Installed("xdotool"))
+    if (!Installed("Xvfb") || !Installed("xdotool")) {
+        if (RunningInCi())
+            FAIL() << "Xvfb or xdotool is missing, though CI installs both (scripts/install-deps.sh)";
         GTEST_SKIP() << "needs Xvfb and xdotool (scripts/packages.txt)";
+    }
     XvfbServer server;
     ASSERT_TRUE(server.Running());
     const std::string env = "DISPLAY=" + server.Display() + " SDL_VIDEODRIVER=x11 ";

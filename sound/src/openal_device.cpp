@@ -102,8 +102,8 @@ private:
         alGenSources(1, &source);
         if (alGetError() != AL_NO_ERROR)
             return 0;
-        // Effects are placed relative to the listener, as the game's 3D
-        // buffers were in head-relative mode.
+        // Effect positions are relative to the listener (PlayClip's contract),
+        // so moving the listener does not move the effects already playing.
         alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
         alSourcef(source, AL_ROLLOFF_FACTOR, m_Rolloff);
         m_Voices.push_back(source);

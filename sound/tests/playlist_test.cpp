@@ -26,9 +26,9 @@ TEST(Playlist, ReadsEntriesWhateverTheLineEnds)
     } cases[] = {
         {"unix line ends", "#EXTM3U\n#EXTINF:213,Constellations\nRace - Constellations.mp3\n", 213, "Constellations",
          "Race - Constellations.mp3"},
-        {"windows line ends", "#EXTM3U\r\n#EXTINF:213,Constellations\r\nRace - Constellations.mp3\r\n", 213,
+        {"CR LF line ends", "#EXTM3U\r\n#EXTINF:213,Constellations\r\nRace - Constellations.mp3\r\n", 213,
          "Constellations", "Race - Constellations.mp3"},
-        // The last character of the name used to be taken for a line end.
+        // The last line keeps its last character when no line end follows it.
         {"no line end after the last line", "#EXTM3U\n#EXTINF:60,Dark Fire\nIntro - Dark Fire.mp3", 60, "Dark Fire",
          "Intro - Dark Fire.mp3"},
         {"a lone carriage return is part of the name", "#EXTM3U\n#EXTINF:1,T\nodd.mp3\r", 1, "T", "odd.mp3\r"},

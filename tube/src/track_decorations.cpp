@@ -15,7 +15,8 @@ Position3f ToFloats(const ns_Geometry::Point3D& p)
 
 double ScatteredLampFraction(uint32_t r)
 {
-    // Single-precision constants, as the lamp layout was always computed.
+    // Single-precision bounds on purpose: the lamp places follow from their
+    // rounded values (0.8f - 0.1f is 0.69999999...), in every build alike.
     const float first = 0.1f;
     const float last = 0.8f;
     return first + static_cast<double>(r % 100) / 100.0 * (last - first);

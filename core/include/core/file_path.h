@@ -1,6 +1,6 @@
 #pragma once
-// Data files name other files the Windows way ("data\gob\race00.trk",
-// "Data\images\"), and were written on a file system that ignores case.
+// Data files name other files with backslashes ("data\gob\race00.trk",
+// "Data\images\") and do not keep to one case.
 // NativePath turns such a name into one this platform can open.
 #include <string>
 

@@ -6,7 +6,7 @@
 class EditorInput {
 public:
     virtual ~EditorInput() = default;
-    // The key (DirectInput code 0-255) is down in this frame.
+    // The key (game key code 0-255, input/key_codes.h) is down in this frame.
     virtual bool KeyDown(int key) const = 0;
     // The key was down in the previous frame and is up in this one.
     virtual bool KeyReleased(int key) const = 0;

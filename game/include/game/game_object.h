@@ -16,6 +16,7 @@
 // file that could not be read, a model or particle file that is missing):
 // what exists is used, the rest is skipped.
 #include "game/game_services.h"
+#include "game/object_types.h"
 #include "geometry/geometry.h"
 
 #include <string>

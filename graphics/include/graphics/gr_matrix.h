@@ -2,12 +2,12 @@
 // Single-precision 4x4 matrices in the conventions the game's scenes were
 // built for: row vectors multiplied on the left (p' = p * M), left-handed
 // coordinates (x right, y up, z into the screen), translation in row 3.
-// A product A * B applies A first. The camera and projection matrices use the
-// published Direct3D formulas, so clip space z runs from 0 (near) to w (far).
+// A product A * B applies A first. The camera and projection matrices are the
+// left-handed ones whose clip space z runs from 0 (near) to w (far).
 //
 // In GLSL: upload with glUniformMatrix4fv(location, 1, GL_TRUE, &M.m[0][0])
 // (transposed, because GLSL stores columns) and multiply the row vector on
-// the left, `v * M`, exactly like HLSL's mul(v, M). Vertex shaders built with
+// the left, `v * M`. Vertex shaders built with
 // GlBuildProgram (gl_program.h) end with `gl_Position = GrClipToGl(v * WVP)`
 // to map the 0..w depth range onto OpenGL's -w..w.
 
@@ -30,7 +30,7 @@ GrMatrix GrMatrixFromDoubles(const double* rowMajor16);
 GrMatrix GrMatrixTranslation(float x, float y, float z);
 
 // Rotations by angle radians, clockwise when looking along the axis towards
-// the origin (left-handed), as Direct3D defines them.
+// the origin (left-handed).
 GrMatrix GrMatrixRotationX(float angle);
 GrMatrix GrMatrixRotationY(float angle);
 GrMatrix GrMatrixRotationZ(float angle);

@@ -1,6 +1,7 @@
 #pragma once
-// Key codes of the game's keyboard state: the DirectInput numbering the
-// game's key tables were written in (0-255, Escape 1, F1 59, ...).
+// Key codes of the game's keyboard state: PC keyboard scan codes (0-255,
+// Escape 1, F1 59, ...), extended keys at 0x80 and above, so the keyboard
+// state is a table of 256 bytes, one per code.
 // Names follow the key caps of a US keyboard.
 namespace Key {
 constexpr int Escape = 0x01;

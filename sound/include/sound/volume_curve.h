@@ -3,8 +3,8 @@
 // decibel, the unit the configuration file and the mixer settings are
 // reasoned in; the audio device wants a linear gain.
 
-// Floors used for volume 0 and below: effects and music fall silent at
-// slightly different depths, as the game always had them.
+// Floors used for volume 0 and below: effects fall silent at -96 dB and
+// music at -100 dB; both are below hearing, and the tests pin each one.
 constexpr int kSilentEffectAttenuation = -9600;
 constexpr int kSilentMusicAttenuation = -10000;
 

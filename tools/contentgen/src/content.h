@@ -7,7 +7,7 @@
 #include <vector>
 
 struct ContentOptions {
-    // Synthesise and encode the sounds and music. The tests leave it off:
+    // Synthesise and encode the sounds and music. Off for quick runs:
     // encoding three minutes of MP3 takes longer than the rest together.
     bool audio = true;
 };

@@ -19,15 +19,6 @@ void SaveEffect(OutputTree& out, const AudioBuffer& buffer, const std::string& n
 
 } // namespace
 
-std::vector<std::string> SoundFileNames()
-{
-    std::vector<std::string> names = {"intro.wav", "engine_speed_loop.wav", "engine_idle_loop.wav",
-                                      "collide_sphere.wav", kPlaylist};
-    for (const MusicPiece& piece : MusicPieces())
-        names.push_back(piece.file);
-    return names;
-}
-
 void WriteSoundFiles(OutputTree& out)
 {
     SaveEffect(out, IntroChime(), "intro.wav");

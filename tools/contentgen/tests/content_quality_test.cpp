@@ -6,6 +6,7 @@
 #include "data_tree.h"
 
 #include "core/file_path.h"
+#include "game/goa_definition.h"
 #include "track/race_track.h"
 
 #include <assimp/Importer.hpp>
@@ -176,13 +177,11 @@ TEST(ContentQuality, RacersHandleDifferently)
     };
     std::vector<Handling> racers;
     for (const char* racer : kRacers) {
-        std::string text = ReadText(std::string("data\\objects\\") + racer + ".goa");
-        auto value = [&](const std::string& key) {
-            size_t at = text.find(key + "=");
-            return at == std::string::npos ? 0.0 : std::atof(text.c_str() + at + key.size() + 1);
-        };
-        racers.push_back({value("RearAcceleration"), value("StrafeAcceleration"), value("BrakeAcceleration"),
-                          300.0 / value("DragCoefficient")});
+        const GoaDefinition definition = ReadGoaDefinition(std::string("data\\objects\\") + racer + ".goa");
+        ASSERT_NE(definition.Physics(), nullptr) << racer;
+        const GoaPhysics& physics = *definition.Physics();
+        racers.push_back({physics.rearAcceleration.value_or(0), physics.strafeAcceleration.value_or(0),
+                          physics.brakeAcceleration.value_or(0), 300.0 / physics.dragCoefficient.value_or(0)});
     }
     auto apart = [](double a, double b) { return std::fabs(a - b) > 0.1 * std::max(a, b); };
     for (size_t a = 0; a < racers.size(); ++a)

@@ -1,14 +1,14 @@
-// The generator run afresh must agree with the committed data tree: the game
-// runs from a clone without a generation step, so a change to the generator
-// that is not regenerated and committed shows up here.
+// The generator run afresh must write the committed data tree byte for byte:
+// the game runs from a clone without a generation step, so a change to the
+// generator that is not regenerated and committed shows up here. Every file is
+// compared by its bytes, the MP3s too: libmp3lame encodes the same samples to
+// the same bytes on every run (an encoder other than Debian 12's may not).
 #include "content.h"
 #include "data_tree.h"
-#include "sound_files.h"
-#include "track/race_track.h"
 
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <unistd.h>
@@ -16,14 +16,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-bool IsText(const std::string& name)
-{
-    for (const char* ext : {".cfg", ".asm", ".gob", ".goa", ".psys", ".x", ".m3u"})
-        if (name.ends_with(ext))
-            return true;
-    return false;
-}
 
 // Files the generator owns in a tree: all but the effect files, which are
 // written by hand, and the high-score tables the game writes at exit.
@@ -44,12 +36,12 @@ std::set<std::string> OwnedFiles(const fs::path& root)
 // Generates into a fresh temporary folder and removes it afterwards.
 struct GeneratedTree {
     // The process id keeps concurrent test runs out of each other's folders.
-    explicit GeneratedTree(const std::string& name)
+    GeneratedTree(const std::string& name, bool audio)
         : root(fs::temp_directory_path() / (name + "_" + std::to_string(::getpid())))
     {
         fs::remove_all(root);
         ContentOptions options;
-        options.audio = false; // MP3 encoding would dominate the test's time
+        options.audio = audio;
         generated = GenerateContent(root.string(), options);
     }
     ~GeneratedTree() { fs::remove_all(root); }
@@ -59,49 +51,38 @@ struct GeneratedTree {
     bool generated = false;
 };
 
-// One generation, checked in several ways: each test case runs in its own
-// process, so splitting these would generate the tree once per case.
-TEST(GeneratorOutput, AgreesWithTheCommittedTree)
+// Sounds and music included: about five of the test's six seconds.
+TEST(GeneratorOutput, WritesTheCommittedTreeByteForByte)
 {
-    GeneratedTree tree("contentgen_output_test");
+    GeneratedTree tree("contentgen_output_test", true);
     ASSERT_TRUE(tree.generated);
 
     std::set<std::string> generated = OwnedFiles(tree.root);
     std::set<std::string> committed = OwnedFiles(fs::current_path());
-    for (const std::string& sound : SoundFileNames())
-        generated.insert("data/sound/" + sound); // audio is checked by presence only
     for (const std::string& name : generated)
         EXPECT_TRUE(committed.count(name)) << name << " is generated but not committed";
     for (const std::string& name : committed)
         EXPECT_TRUE(generated.count(name)) << name << " is committed but no longer generated";
 
-    for (const std::string& name : OwnedFiles(tree.root)) {
-        if (IsText(name)) {
-            EXPECT_EQ(ReadText(tree.Path(name).string()), ReadText(name)) << name << " differs: regenerate data/";
-        } else if (name.starts_with("data/images/")) {
-            int gw = 0, gh = 0, gc = 0, cw = 0, ch = 0, cc = 0;
-            ASSERT_TRUE(stbi_info(tree.Path(name).c_str(), &gw, &gh, &gc)) << name;
-            ASSERT_TRUE(stbi_info(name.c_str(), &cw, &ch, &cc)) << name << " is not a readable image";
-            EXPECT_EQ(gw, cw) << name;
-            EXPECT_EQ(gh, ch) << name;
-        }
+    for (const std::string& name : generated) {
+        if (!committed.count(name))
+            continue;
+        std::string fresh = ReadText(tree.Path(name).string());
+        std::string stored = ReadText(name);
+        EXPECT_FALSE(fresh.empty()) << name << " was generated empty";
+        // EXPECT_EQ on megabytes of MP3 would print them all; say where they part.
+        size_t firstDifference = std::mismatch(fresh.begin(), fresh.end(), stored.begin(), stored.end()).first -
+                                 fresh.begin();
+        EXPECT_TRUE(fresh == stored) << name << " differs from the committed file at byte " << firstDifference
+                                     << " (" << fresh.size() << " bytes generated, " << stored.size()
+                                     << " committed): regenerate data/";
     }
-
-    RaceTrack fresh, stored;
-    std::string whyNot;
-    ASSERT_TRUE(fresh.Load(tree.Path("data/gob/race00.trk").string(), &whyNot)) << whyNot;
-    ASSERT_TRUE(stored.Load("data\\gob\\race00.trk", &whyNot)) << whyNot;
-    ASSERT_EQ(fresh.CentreLine().PointCount(), stored.CentreLine().PointCount());
-    for (int i = 0; i < stored.CentreLine().PointCount(); ++i) {
-        EXPECT_EQ(fresh.CentreLine().ControlPoint(i).x, stored.CentreLine().ControlPoint(i).x) << i;
-        EXPECT_EQ(fresh.CentreLine().ControlPoint(i).y, stored.CentreLine().ControlPoint(i).y) << i;
-    }
-    EXPECT_EQ(fresh.m_Sections.Count(), stored.m_Sections.Count());
 }
 
 TEST(GeneratorOutput, RunsTwiceToTheSameBytes)
 {
-    GeneratedTree first("contentgen_first_run"), second("contentgen_second_run");
+    // Without sounds and music, which the test above compares byte for byte.
+    GeneratedTree first("contentgen_first_run", false), second("contentgen_second_run", false);
     ASSERT_TRUE(first.generated && second.generated);
     for (const std::string& name : OwnedFiles(first.root))
         EXPECT_EQ(ReadText(first.Path(name).string()), ReadText(second.Path(name).string())) << name;

@@ -6,6 +6,7 @@
 #include "core/app_config.h"
 #include "core/file_path.h"
 #include "core/game_settings.h"
+#include "game/goa_definition.h"
 #include "sound/playlist.h"
 
 #include <assimp/Importer.hpp>
@@ -14,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -53,9 +53,6 @@ std::string CheckObjectFile(const std::string& gob)
         << gob << ": " << effect << " has no technique " << technique;
     return kind;
 }
-
-// The value after the first '=' of a .goa line, as the reader takes it.
-std::string After(const std::string& line) { return line.substr(line.find('=') + 1); }
 
 } // namespace
 
@@ -167,39 +164,29 @@ TEST(ReferenceWalk, DefinitionFilesNameModelsTrailsAndHandling)
     const Expectation files[] = {{"bluestreak.goa", true},     {"fireforce.goa", true},
                                  {"nuclearfalcon.goa", true},  {"violetspeedster.goa", true},
                                  {"damagesphere.goa", false},  {"speedsphere.goa", false}};
-    const std::set<std::string> materials = {"IRON", "ADAMANTIUM", "MITHRIL", "TITANIUM", "CONCRETE"};
     for (const Expectation& e : files) {
         std::string name = std::string("data\\objects\\") + e.file;
-        std::string text = ReadText(name);
-        ASSERT_FALSE(text.empty()) << name;
-        std::map<std::string, std::string> values;
-        std::string section;
-        size_t start = 0;
-        // Lines as the reader splits them; openers and closers match whole lines.
-        for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-            std::string line = text.substr(start, end - start);
-            if (line == "<graphics>" || line == "<physics>" || line == "<ai>")
-                section = line;
-            else if (line.starts_with("</"))
-                section.clear();
-            else if (!section.empty() && line.find('=') != std::string::npos)
-                values[line.substr(0, line.find('='))] = After(line);
-        }
-        ASSERT_TRUE(values.count("FileLocation")) << name;
-        std::string location = values["FileLocation"];
-        ASSERT_GE(location.size(), 2u);
-        EXPECT_EQ(CheckObjectFile(location.substr(1, location.size() - 2)), "MODEL") << name;
-        EXPECT_EQ(values["BoundingVolume"], "SPHERE") << name;
-        EXPECT_TRUE(materials.count(values["Material"])) << name << ": " << values["Material"];
-        EXPECT_GT(std::atof(values["Mass"].c_str()), 0) << name;
+        // Through the game's own reader: what it does not take does not count.
+        const GoaDefinition definition = ReadGoaDefinition(name);
+        ASSERT_TRUE(definition.opened) << name;
+        const GoaGraphics* graphics = definition.Graphics();
+        const GoaPhysics* physics = definition.Physics();
+        ASSERT_TRUE(graphics && physics) << name;
+        ASSERT_TRUE(graphics->fileLocation) << name;
+        EXPECT_EQ(CheckObjectFile(*graphics->fileLocation), "MODEL") << name;
+        EXPECT_TRUE(physics->HasSphere()) << name;
+        EXPECT_NE(physics->material.value_or(MATERIAL_NONE), MATERIAL_NONE) << name;
+        EXPECT_GT(physics->mass.value_or(0), 0) << name;
+        EXPECT_EQ(definition.HasAi(), e.racer) << name << ": only racers can be given a computer driver";
         if (!e.racer)
             continue;
-        std::string trail = values["ParticleFile"];
-        ASSERT_GE(trail.size(), 2u) << name;
-        EXPECT_TRUE(DataFileExists(trail.substr(1, trail.size() - 2))) << name << " names missing " << trail;
-        for (const char* key : {"RearAcceleration", "BrakeAcceleration", "StrafeAcceleration", "DragCoefficient",
-                                "SideAcceleration", "DeltaTurnAngle", "MaxTurnAngle"})
-            EXPECT_GT(std::atof(values[key].c_str()), 0) << name << " " << key;
+        ASSERT_TRUE(graphics->particleFile) << name;
+        EXPECT_TRUE(DataFileExists(*graphics->particleFile)) << name << " names missing " << *graphics->particleFile;
+        for (const std::optional<double>* value :
+             {&physics->rearAcceleration, &physics->brakeAcceleration, &physics->strafeAcceleration,
+              &physics->dragCoefficient, &physics->sideAcceleration, &physics->deltaTurnAngle,
+              &physics->maxTurnAngle})
+            EXPECT_GT(value->value_or(0), 0) << name;
     }
 }
 

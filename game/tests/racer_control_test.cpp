@@ -1,0 +1,247 @@
+// Who drives: computer agents through their behaviour states and the
+// commands applied from the database, and the player's keys through the
+// real input manager, fed with key events as a keyboard makes them.
+#include "game/ai_manager.h"
+#include "game/game_object.h"
+#include "game/object_database.h"
+#include "game/object_types.h"
+#include "game/racer_control.h"
+#include "game_fixtures.h"
+#include "input/input_manager.h"
+
+#include <SDL_scancode.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<int> Commands(const AIAgent& agent)
+{
+    std::vector<int> commands;
+    for (int i = 0; i < agent.commands.Count(); ++i)
+        commands.push_back(agent.commands[i]);
+    return commands;
+}
+
+std::vector<int> ForceTypes(const RigidBody& body)
+{
+    std::vector<int> types;
+    for (const Force& force : body.forces) {
+        types.push_back(force.type);
+        EXPECT_EQ(force.magnitude, 0.0);
+        EXPECT_EQ(force.vector, ns_Geometry::Vector3D());
+        EXPECT_EQ(force.point, ns_Geometry::Point3D());
+    }
+    return types;
+}
+
+using Ints = std::vector<int>;
+
+TEST(AIManagerTest, AnAgentThrustsFromItsSecondUpdateAndStrafesByDrawParityFromItsThird)
+{
+    ScriptedRandom random({4, 7, 10});
+    AIManager manager(random);
+    AIAgent* agent = manager.CreateAgent();
+    agent->id = 5;
+    AIAgent* stopped = manager.CreateAgent();
+    stopped->id = 6;
+    stopped->active = false;
+
+    manager.UpdateAll();
+    EXPECT_EQ(Commands(*agent), Ints{}) << "the first update only leaves the null state";
+    manager.UpdateAll();
+    EXPECT_EQ(Commands(*agent), Ints{AI_THRUST});
+    manager.UpdateAll();
+    EXPECT_EQ(Commands(*agent), (Ints{AI_THRUST, AI_STRAFE_PLUS}));
+    manager.UpdateAll();
+    EXPECT_EQ(Commands(*agent), (Ints{AI_THRUST, AI_STRAFE_MINUS}));
+    EXPECT_EQ(random.drawCount, 2u) << "one draw per drive update, none before";
+    for (int frame = 0; frame < 50; ++frame) {
+        manager.UpdateAll();
+        EXPECT_NE(Commands(*agent)[1], AI_BRAKE);
+    }
+    EXPECT_FALSE(stopped->statesBuilt) << "an inactive agent is never updated";
+    EXPECT_EQ(Commands(*stopped), Ints{});
+
+    EXPECT_EQ(manager.Find(6), stopped);
+    EXPECT_EQ(manager.Find(9), nullptr);
+    manager.Remove(agent);
+    EXPECT_EQ(manager.Count(), 1);
+    manager.Remove(nullptr);
+    manager.Clear();
+    EXPECT_EQ(manager.Count(), 0);
+}
+
+class RacerControlTest : public PhysicsFixture {
+protected:
+    void SetUp() override
+    {
+        PhysicsFixture::SetUp();
+        m_Input = InputManager::Acquire();
+        m_Database.CreateDatabase();
+    }
+    void TearDown() override
+    {
+        m_Database.DestroyDatabase();
+        InputManager::Release();
+        PhysicsFixture::TearDown();
+    }
+
+    // A registered racer with a body (and an agent when asked); its id.
+    int AddRacer(bool withAgent)
+    {
+        auto racer = std::make_unique<Racer>(OBJECT_FIRE_FORCE, "Fire Force", m_Seams.services, &m_AI);
+        racer->body = PhysicsManager::CreateBody();
+        if (withAgent)
+            racer->agent = m_AI.CreateAgent();
+        return m_Database.Register(std::move(racer));
+    }
+    Racer& RacerOf(int id) { return *static_cast<Racer*>(m_Database.Lookup(id)); }
+
+    void Press(int scancode) { m_Input->HandleEvent({PlatformEventType::KeyDown, scancode, 0, 0, 0}); }
+    void Lift(int scancode) { m_Input->HandleEvent({PlatformEventType::KeyUp, scancode, 0, 0, 0}); }
+    // One race frame of the player's control: the input is updated first, as the frame does.
+    void Frame(int player)
+    {
+        m_Input->InputUpdate();
+        PlayerControl(m_Database, player, *m_Input, m_HelpShown);
+    }
+    // A quick tap: down for one frame, released in the next.
+    void Tap(int scancode, int player)
+    {
+        Press(scancode);
+        Frame(player);
+        Lift(scancode);
+        Frame(player);
+    }
+
+    RecordingServices m_Seams;
+    AIManager m_AI{m_Seams.random};
+    ObjectDatabase m_Database;
+    InputManager* m_Input = nullptr;
+    bool m_HelpShown = false;
+};
+
+TEST_F(RacerControlTest, AppliedCommandsFollowTheFrameMarkOnlyForEnabledBodiesWithAgents)
+{
+    const int driven = AddRacer(true);
+    const int player = AddRacer(false);
+    const int destroyed = AddRacer(true);
+    RacerOf(destroyed).body->disabled = true;
+    RacerOf(driven).agent->active = false; // keeps its last commands applied
+    RacerOf(driven).agent->commands.Append(AI_THRUST);
+    RacerOf(driven).agent->commands.Append(AI_STRAFE_MINUS);
+    RacerOf(driven).agent->commands.Append(AI_BRAKE);
+    RacerOf(driven).agent->commands.Append(AI_STRAFE_PLUS);
+    RacerOf(destroyed).agent->commands.Append(AI_THRUST);
+
+    ApplyAICommands(m_Database);
+    EXPECT_EQ(ForceTypes(*RacerOf(driven).body),
+              (Ints{FORCE_FRAME_MARK, FORCE_THRUST, FORCE_STRAFE_MINUS, FORCE_BRAKE, FORCE_STRAFE_PLUS}));
+    EXPECT_EQ(ForceTypes(*RacerOf(player).body), Ints{});
+    EXPECT_EQ(ForceTypes(*RacerOf(destroyed).body), Ints{});
+}
+
+TEST_F(RacerControlTest, HeldKeysQueueTheirForcesInOrderAndBothStrafesCancelTheTilt)
+{
+    const int player = AddRacer(false);
+    RigidBody& body = *RacerOf(player).body;
+    Press(SDL_SCANCODE_RIGHT);
+    Press(SDL_SCANCODE_UP);
+    Press(SDL_SCANCODE_LEFT);
+    Press(SDL_SCANCODE_DOWN);
+    for (int frame = 0; frame < 3; ++frame) {
+        body.forces.clear();
+        Frame(player);
+        EXPECT_EQ(ForceTypes(body),
+                  (Ints{FORCE_FRAME_MARK, FORCE_THRUST, FORCE_BRAKE, FORCE_STRAFE_MINUS, FORCE_STRAFE_PLUS}));
+    }
+    EXPECT_EQ(RacerOf(player).tilt, 0.0f);
+    for (int key : {SDL_SCANCODE_RIGHT, SDL_SCANCODE_UP, SDL_SCANCODE_LEFT, SDL_SCANCODE_DOWN})
+        Lift(key);
+
+    // The other keys of the same commands: numeric pad 8 and 2, Z and X.
+    struct Case {
+        int scancode;
+        int force;
+        float tiltSign;
+    } cases[] = {{SDL_SCANCODE_KP_8, FORCE_THRUST, 0},
+                 {SDL_SCANCODE_KP_2, FORCE_BRAKE, 0},
+                 {SDL_SCANCODE_Z, FORCE_STRAFE_MINUS, 1},
+                 {SDL_SCANCODE_X, FORCE_STRAFE_PLUS, -1}};
+    for (const Case& c : cases) {
+        RacerOf(player).tilt = 0;
+        body.forces.clear();
+        Press(c.scancode);
+        Frame(player);
+        Frame(player);
+        Lift(c.scancode);
+        Frame(player);
+        EXPECT_EQ(ForceTypes(body), (Ints{FORCE_FRAME_MARK, c.force, FORCE_FRAME_MARK, c.force, FORCE_FRAME_MARK}))
+            << c.scancode;
+        EXPECT_EQ(RacerOf(player).tilt, c.tiltSign * 2 * kTiltPerFrame) << c.scancode;
+    }
+}
+
+TEST_F(RacerControlTest, HelpStopsDrivingButNotTheCameraAndHealthKeys)
+{
+    const int player = AddRacer(false);
+    Racer& racer = RacerOf(player);
+    Press(SDL_SCANCODE_F1);
+    Press(SDL_SCANCODE_UP);
+    Frame(player);
+    EXPECT_TRUE(m_HelpShown);
+    EXPECT_EQ(ForceTypes(*racer.body), Ints{});
+    Lift(SDL_SCANCODE_F1);
+    Tap(SDL_SCANCODE_C, player);
+    EXPECT_EQ(racer.cameraMode, 1) << "C acts while help is shown";
+    EXPECT_EQ(ForceTypes(*racer.body), Ints{});
+
+    m_HelpShown = false; // the HUD hides it
+    Frame(player);
+    EXPECT_EQ(ForceTypes(*racer.body), (Ints{FORCE_FRAME_MARK, FORCE_THRUST}));
+}
+
+TEST_F(RacerControlTest, KeysActOnReleaseCameraCyclesAndHealthStaysWithinItsRange)
+{
+    const int player = AddRacer(false);
+    Racer& racer = RacerOf(player);
+
+    Press(SDL_SCANCODE_C);
+    for (int frame = 0; frame < 5; ++frame)
+        Frame(player);
+    EXPECT_EQ(racer.cameraMode, 0) << "holding C does nothing";
+    Lift(SDL_SCANCODE_C);
+    Frame(player);
+    EXPECT_EQ(racer.cameraMode, 1);
+    for (int tap = 0; tap < 3; ++tap)
+        Tap(SDL_SCANCODE_C, player);
+    EXPECT_EQ(racer.cameraMode, 0) << "four releases come back to mode 0";
+
+    racer.health = 95;
+    Tap(SDL_SCANCODE_P, player);
+    EXPECT_EQ(racer.health, 100);
+    racer.health = 5;
+    Tap(SDL_SCANCODE_O, player);
+    EXPECT_EQ(racer.health, 0);
+    Tap(SDL_SCANCODE_O, player);
+    EXPECT_EQ(racer.health, 0);
+    Tap(SDL_SCANCODE_P, player);
+    EXPECT_EQ(racer.health, 10);
+}
+
+TEST_F(RacerControlTest, APlayerWithoutObjectOrBodyIsLeftAlone)
+{
+    auto bodiless = std::make_unique<Racer>(OBJECT_FIRE_FORCE, "Fire Force", m_Seams.services, &m_AI);
+    const int player = m_Database.Register(std::move(bodiless));
+    Press(SDL_SCANCODE_UP);
+    Press(SDL_SCANCODE_LEFT);
+    Frame(player);
+    Frame(42);
+    Frame(-1);
+    Lift(SDL_SCANCODE_LEFT);
+    Tap(SDL_SCANCODE_C, player);
+    EXPECT_EQ(RacerOf(player).cameraMode, 1);
+    EXPECT_EQ(RacerOf(player).tilt, 0.0f);
+}
+
+} // namespace
