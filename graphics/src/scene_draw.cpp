@@ -58,11 +58,28 @@ void DrawObject(const GrObject& object, GrMesh& mesh, LightRule rule)
     });
 }
 
-void DrawGroup(int group, bool threeLights, bool passPositions)
+// A screen overlay (HUD sprites, the editor's cursor): every pass of its
+// technique draws without the depth test, so it must come after the scene it
+// lies over, whatever group the scene's objects are in.
+bool IsOverlay(const GrShader& shader)
+{
+    const EffectSource* source = shader.m_pEffect ? shader.m_pEffect->m_pEffect.get() : nullptr;
+    const int technique = source ? source->FindTechnique(shader.m_strTechnique) : -1;
+    if (technique < 0 || source->techniques[technique].passes.empty())
+        return false;
+    for (const EffectPass& pass : source->techniques[technique].passes)
+        if (pass.depthTest)
+            return false;
+    return true;
+}
+
+void DrawGroup(int group, bool threeLights, bool passPositions, bool overlays)
 {
     for (const auto& object : Scene().groups.Drawn(group)) {
         GrMesh* mesh = MeshAt(object->mesh);
         if (!mesh || !mesh->shader || !mesh->shader->m_pEffect || !mesh->m_pXFile)
+            continue;
+        if (IsOverlay(*mesh->shader) != overlays)
             continue;
         GrEffect& effect = *mesh->shader->m_pEffect;
         LightRule rule = LightRule::None;
@@ -89,8 +106,10 @@ void DrawGroup(int group, bool threeLights, bool passPositions)
 void GrDrawObjectGroups(int lightingMode)
 {
     const bool raceView = lightingMode == 1;
-    for (int group = 0; group < Scene().groups.DrawnGroupCount(); ++group)
-        DrawGroup(group, raceView && group == 0, !raceView);
+    // The scene in group order, then the overlays in group order on top of it.
+    for (bool overlays : {false, true})
+        for (int group = 0; group < Scene().groups.DrawnGroupCount(); ++group)
+            DrawGroup(group, raceView && group == 0, !raceView, overlays);
     glBindVertexArray(0);
 }
 

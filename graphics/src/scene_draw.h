@@ -12,7 +12,9 @@ void GrInitializeScene();
 void GrShutdownScene();
 
 // Frame step 3: draws the object groups with the view and projection of this
-// frame (camera_list.h, device.h) and the lights (light_table.h).
+// frame (camera_list.h, device.h) and the lights (light_table.h). Objects
+// whose technique draws without the depth test (screen overlays such as the
+// HUD) come after all the others, so a later group's scene never covers them.
 void GrDrawObjectGroups(int lightingMode);
 
 // Frame step 5: updates and draws the particle systems, if there are any.

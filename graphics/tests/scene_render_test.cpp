@@ -60,6 +60,29 @@ TEST_F(SceneRenderTest, SpriteCoversItsImageSizeAtItsScreenPosition)
     EXPECT_EQ(CountPixels(kBlue), kWidth * kHeight) << "hidden objects are not drawn";
 }
 
+TEST_F(SceneRenderTest, ScreenOverlaysStayOnTopOfObjectsInLaterGroups)
+{
+    // A HUD sprite in group 2 and a lit square filling the view in a group
+    // added after it (as the race track's tube is): the sprite still shows.
+    LookAtOriginFromFront();
+    SceneFolder::WriteTga("data/images/red.tga", 24, 24, 255, 0, 0);
+    GrSetTextureRoot("data\\images\\");
+    GrObject* sprite = GrCreateSprite("red.tga", "data\\shaders\\default.fx", "TBillboard_HLSL", 2);
+    ASSERT_NE(sprite, nullptr);
+    GrSetPosition(-1, -1, 0, sprite);
+    GrObject* wall = FacingSquare(10); // the first group past the ten that exist
+    ASSERT_NE(wall, nullptr);
+    GrSetPosition(0, 0, -3.5f, wall); // 1.5 units from the eye: fills the view
+    GrSetGroupShader("data\\shaders\\lighting.fx", "TPerPixelLighting", 10);
+    const GrLightColor colours[6] = {Grey(0), Grey(255), Grey(0), Grey(0), Grey(0), Grey(0)};
+    const float front[3] = {0, 0, -4.5f};
+    GrAddLight(front, 10, colours, 1);
+    RenderAndRead();
+    EXPECT_NE(Pixel(kWidth / 2, kHeight / 2), kBlue) << "the wall is drawn";
+    EXPECT_NE(Pixel(30, kHeight - 30), kBlue) << "the wall reaches the corners";
+    EXPECT_EQ(CountPixels(Rgba{255, 0, 0, 255}), 24 * 24);
+}
+
 TEST_F(SceneRenderTest, MeshIsLitByItsLightOnlyWithinRangeAndFromTheFront)
 {
     LookAtOriginFromFront();

@@ -1,0 +1,359 @@
+// SM_Race on the shipped track and racers, without a window: recording
+// graphics, a fake race clock, keys fed into the real input manager.
+#include "race/sm_race.h"
+
+#include "race_fixture.h"
+
+#include "fake_audio_device.h"
+#include "game/explosion_event.h"
+#include "game/sound_manager_game_sound.h"
+#include "input/input_manager.h"
+#include "input/key_codes.h"
+#include "physics/contact_events.h"
+#include "physics/rigid_body.h"
+#include "platform/message_box.h"
+#include "scores/time_format.h"
+#include "sound/sound_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL_scancode.h>
+
+namespace {
+
+using ns_Geometry::Point3D;
+using ns_Geometry::Vector3D;
+
+constexpr unsigned kPickupSeed = 1234;
+
+// The race state with everything around it. The sound seam is the recording
+// one unless a test hands in another.
+struct RaceState {
+    explicit RaceState(GameSound* soundSeam = nullptr, RaceOptions options = TestOptions())
+        : services{graphics, soundSeam ? *soundSeam : sound, random},
+          state(services, *input, manager, values, std::move(options))
+    {
+        values.selectedRacer = OBJECT_FIRE_FORCE;
+        values.lapCount = 1;
+    }
+
+    static RaceOptions TestOptions()
+    {
+        RaceOptions options;
+        options.buildTrackGraphics = [](RaceTrack&) {};
+        options.pickupSeed = [] { return kPickupSeed; };
+        return options;
+    }
+
+    void Key(int scancode, bool down)
+    {
+        PlatformEvent event;
+        event.type = down ? PlatformEventType::KeyDown : PlatformEventType::KeyUp;
+        event.scancode = scancode;
+        input->HandleEvent(event);
+    }
+    // One drawn frame of frameMs: input, then the state.
+    int Frame(double frameMs = 1000.0 / 60.0)
+    {
+        graphics.ClearTexts();
+        AdvanceClockMs(frameMs);
+        input->InputUpdate();
+        return state.Update();
+    }
+    // A key pressed for a few frames and let go; the result of the frame
+    // that sees it released.
+    int Tap(int scancode)
+    {
+        Key(scancode, true);
+        Frame();
+        Frame();
+        Key(scancode, false);
+        return Frame();
+    }
+    Racer& Player() { return static_cast<Racer&>(*state.Database().Lookup(values.playerIndex)); }
+    Racer* RacerOfType(int type)
+    {
+        for (unsigned i = 0; i < state.Database().Count(); ++i) {
+            GameObject* object = state.Database().Lookup(i);
+            if (object && object->type == type)
+                return static_cast<Racer*>(object);
+        }
+        return nullptr;
+    }
+
+    // Declared first, so destroyed last: the managers outlive the race.
+    struct Releases {
+        ~Releases()
+        {
+            InputManager::Release();
+            PhysicsManager::Release();
+            EventSystem::Release();
+        }
+    } releases;
+    EventSystem* events = EventSystem::Acquire();
+    PhysicsManager* physics = PhysicsManager::Acquire();
+    InputManager* input = InputManager::Acquire();
+    RecordingGameGraphics graphics{800, 600};
+    RecordingGameSound sound;
+    ScriptedRandom random{{7, 12, 345, 6789, 42}};
+    GameServices services;
+    RaceValues values;
+    RaceManager manager{graphics, values, random, RaceScoreFiles{"", ""}, FakeClock};
+    SM_Race state;
+};
+
+TEST(RaceState, InitPutsFourRacersAQuarterTurnApartOnTheStartLineAfterThirtyPickups)
+{
+    RaceState race;
+    EventCounter raceEnds(EVENT_RACE_END);
+    race.state.Init();
+    ASSERT_TRUE(race.state.Ready());
+    ObjectDatabase& database = race.state.Database();
+    ASSERT_EQ(database.Count(), 34u);
+    int damage = 0, speed = 0;
+    for (unsigned i = 0; i < 30; ++i) {
+        damage += database.Lookup(i)->type == OBJECT_DAMAGE_SPHERE;
+        speed += database.Lookup(i)->type == OBJECT_SPEED_SPHERE;
+    }
+    EXPECT_EQ(damage, 25);
+    EXPECT_EQ(speed, 5);
+    EXPECT_EQ(race.values.playerIndex, 30);
+    const int order[] = {OBJECT_FIRE_FORCE, OBJECT_DIDO_REDEDO, OBJECT_NUCLEAR_FALCON, OBJECT_VIOLET_SPEEDSTER};
+    for (unsigned i = 30; i < 34; ++i) {
+        const auto& racer = static_cast<const Racer&>(*database.Lookup(i));
+        EXPECT_EQ(racer.type, order[i - 30]);
+        ASSERT_NE(racer.body, nullptr) << racer.name;
+        EXPECT_DOUBLE_EQ(racer.body->follower.t, 0.0) << racer.name;
+        EXPECT_NEAR(racer.body->follower.angle, SM_Race::StartAngle(racer.type), 1e-12) << racer.name;
+        EXPECT_EQ(racer.agent != nullptr, i != 30) << racer.name;
+        EXPECT_EQ(racer.place, 4);
+    }
+    EXPECT_EQ(race.sound.music, std::vector<std::string>{"Race - Constellations.mp3"});
+    EXPECT_TRUE(race.manager.Hud().Loaded());
+    EXPECT_EQ(race.graphics.Cameras().size(), 1u);
+    EXPECT_EQ(race.values.raceView, 1);
+    EXPECT_DOUBLE_EQ(race.manager.countdown, 4000.0);
+
+    // The first frame shows "3" and moves nothing.
+    const Point3D start = race.Player().body->position;
+    EXPECT_EQ(race.Frame(), -1);
+    EXPECT_NE(race.graphics.FindText("3"), nullptr);
+    EXPECT_EQ(race.Player().body->position, start);
+
+    race.state.Exit();
+    EXPECT_FALSE(race.state.Database().Exists()); // destroyed, not only emptied
+    EXPECT_EQ(race.graphics.ResetCount(), 1);
+    EXPECT_EQ(race.state.Drivers().Count(), 0);
+    EXPECT_EQ(raceEnds.count, 1);
+    EXPECT_EQ(race.values.raceView, 0);
+    EXPECT_EQ(PhysicsManager::BodyCount(), 0);
+}
+
+TEST(RaceState, ThrustHeldFinishesAOneLapRaceAndEscLeadsToTheHighScores)
+{
+    RaceState race;
+    race.state.Init();
+    race.Key(SDL_SCANCODE_UP, true);
+    int frames = 0;
+    while (!race.values.raceOver && frames < 60 * 180) {
+        ASSERT_EQ(race.Frame(), -1);
+        ++frames;
+    }
+    ASSERT_TRUE(race.values.raceOver) << "no finish in three minutes of race time";
+    const Racer& player = race.Player();
+    EXPECT_EQ(player.laps, 1);
+    EXPECT_NE(player.agent, nullptr); // a driver took over
+    const std::string lap = FormatTime(race.manager.lapTimes[0][0], false);
+    EXPECT_NE(race.graphics.FindText("Lap 1: " + lap), nullptr);
+    EXPECT_EQ(race.graphics.FindText("Lap 2: " + lap), nullptr);
+    EXPECT_NE(race.graphics.FindText("Total: " + FormatTime(race.manager.raceTime, false)), nullptr);
+    EXPECT_NE(race.graphics.FindText("Press ESC to go to Menu"), nullptr);
+
+    // The race goes on behind the results: the player's racer drives itself.
+    race.Key(SDL_SCANCODE_UP, false);
+    const double t = player.body->follower.distance;
+    for (int i = 0; i < 30; ++i)
+        race.Frame();
+    EXPECT_NE(player.body->follower.distance, t);
+
+    EXPECT_EQ(race.Tap(SDL_SCANCODE_ESCAPE), SM_Race::kHighScoreState);
+    EXPECT_EQ(race.manager.LatestRace().lapTimesMs.size(), 1u);
+    race.state.Exit();
+}
+
+// Track distance the player covers per second of race time, thrust held, at
+// a given number of drawn frames per second.
+double DistancePerSecond(double framesPerSecond)
+{
+    RaceState race;
+    race.state.Init();
+    race.Key(SDL_SCANCODE_UP, true);
+    const double frameMs = 1000.0 / framesPerSecond;
+    while (race.manager.countdown > 0.0)
+        race.Frame(frameMs);
+    const RigidBody& body = *race.Player().body;
+    const double length = body.follower.track.GetLength();
+    double covered = 0.0, last = body.follower.distance;
+    while (race.manager.raceTime < 6000.0) {
+        race.Frame(frameMs);
+        double step = body.follower.distance - last;
+        if (step < -length / 2)
+            step += length; // over the start line
+        covered += step;
+        last = body.follower.distance;
+    }
+    const double seconds = race.manager.raceTime / 1000.0;
+    race.state.Exit();
+    return covered / seconds;
+}
+
+TEST(RaceState, RacersCoverTheSameDistancePerSecondOfRaceTimeAtTwentyThirtyAndSixtyFramesASecond)
+{
+    const double at60 = DistancePerSecond(60.0);
+    ASSERT_GT(at60, 10.0);
+    for (double fps : {30.0, 20.0}) {
+        const double speed = DistancePerSecond(fps);
+        EXPECT_NEAR(speed / at60, 1.0, 0.02) << fps << " fps: " << speed << " against " << at60;
+    }
+}
+
+TEST(RaceState, HelpPausesTheRaceEscHidesItAndASecondEscLeavesToTheMenu)
+{
+    RaceState race;
+    race.state.Init();
+    race.Key(SDL_SCANCODE_UP, true);
+    while (race.manager.countdown > 0.0)
+        race.Frame();
+    for (int i = 0; i < 30; ++i)
+        race.Frame();
+    race.Key(SDL_SCANCODE_F1, true);
+    race.Frame();
+    race.Key(SDL_SCANCODE_F1, false);
+    ASSERT_TRUE(race.manager.Hud().HelpShown());
+    EXPECT_FALSE(race.graphics.FindObject("data\\objects\\menuhelp.gob")->hidden);
+    const Point3D where = race.Player().body->position;
+    const double time = race.manager.raceTime;
+    for (int i = 0; i < 60; ++i)
+        EXPECT_EQ(race.Frame(), -1);
+    EXPECT_EQ(race.Player().body->position, where);
+    EXPECT_DOUBLE_EQ(race.manager.raceTime, time);
+
+    EXPECT_EQ(race.Tap(SDL_SCANCODE_ESCAPE), -1);
+    EXPECT_FALSE(race.manager.Hud().HelpShown());
+    race.Frame();
+    EXPECT_NE(race.Player().body->position, where);
+    EXPECT_GT(race.manager.raceTime, time);
+
+    EXPECT_EQ(race.Tap(SDL_SCANCODE_ESCAPE), SM_Race::kMenuState);
+    race.state.Exit();
+    EXPECT_EQ(race.Tap(SDL_SCANCODE_F9), SM_Race::kMenuState); // no race: back to the menu
+}
+
+TEST(RaceState, F9GoesToTheHighScores)
+{
+    RaceState race;
+    race.state.Init();
+    EXPECT_EQ(race.Tap(SDL_SCANCODE_F9), SM_Race::kHighScoreState);
+    race.state.Exit();
+}
+
+TEST(RaceState, AMissingTrackIsReportedAndTheRaceReturnsToTheMenu)
+{
+    SetMessageBoxesHeadless(true);
+    ClearShownMessages();
+    RaceOptions options = RaceState::TestOptions();
+    options.trackFile = "data\\gob\\no_such_track.trk";
+    RaceState race(nullptr, options);
+    race.state.Init();
+    EXPECT_FALSE(race.state.Ready());
+    ASSERT_EQ(ShownMessages().size(), 1u);
+    EXPECT_NE(ShownMessages()[0].text.find("no_such_track.trk"), std::string::npos);
+    EXPECT_EQ(race.Frame(), SM_Race::kMenuState);
+    race.state.Exit();
+    ClearShownMessages();
+}
+
+TEST(RaceState, ARespawnPendingWhenTheRaceIsLeftNeverReachesTheNextRace)
+{
+    RaceState race;
+    race.state.Init();
+    Racer* rival = race.RacerOfType(OBJECT_DIDO_REDEDO);
+    const int rivalId = static_cast<int>(rival->body->id);
+    race.manager.PostDelayed(std::make_unique<RespawnEvent>(rivalId, 0.5, 0.0, 5.0), 2000.0);
+    race.Frame(500.0);
+    race.state.Exit();
+    race.state.Init();
+    for (int i = 0; i < 7; ++i) // the rest of its delay passes within the countdown
+        race.Frame(500.0);
+    EXPECT_GT(race.manager.countdown, 0.0);
+    EXPECT_EQ(race.RacerOfType(OBJECT_DIDO_REDEDO)->body->follower.t, 0.0); // not moved to 0.5
+    race.state.Exit();
+}
+
+TEST(RaceState, ThePlayersExplosionShowsParticlesAndARespawnPutsTheRacerBack)
+{
+    RaceState race;
+    race.state.Init();
+    Racer* rival = race.RacerOfType(OBJECT_NUCLEAR_FALCON);
+    auto explosions = [&race] {
+        std::vector<const RecordedParticleSystem*> found;
+        for (const RecordedParticleSystem& system : race.graphics.ParticleSystems())
+            if (system.file == "data/ps/explode.psys")
+                found.push_back(&system);
+        return found;
+    };
+    race.events->Broadcast(ExplosionEvent(Point3D(1, 2, 3), static_cast<int>(rival->body->id)));
+    EXPECT_TRUE(explosions().empty()); // a computer racer's is not shown
+    race.events->Broadcast(ExplosionEvent(Point3D(1, 2, 3), race.values.playerIndex));
+    ASSERT_EQ(explosions().size(), 1u);
+    EXPECT_FLOAT_EQ(explosions()[0]->position[2], 3.0f);
+
+    rival->Destroy();
+    race.events->Broadcast(RespawnEvent(static_cast<int>(rival->body->id), 0.25, 1.0, 5.0));
+    EXPECT_EQ(rival->health, Racer::kFullHealth);
+    EXPECT_FALSE(rival->body->disabled);
+    EXPECT_NEAR(rival->body->follower.t, 0.25, 1e-3);
+    race.state.Exit();
+}
+
+TEST(RaceState, PickupSoundsAreHeardFromTheRacersSideOfTheCamerasView)
+{
+    auto record = std::make_shared<FakeDeviceRecord>();
+    SoundManager* manager = SoundManager::Acquire();
+    ASSERT_EQ(manager->InitWithDevice(std::make_unique<FakeAudioDevice>(record)), 0);
+    ASSERT_TRUE(manager->LoadSound("collide_sphere.wav"));
+    {
+        SoundManagerGameSound seam(manager);
+        RaceState race(&seam);
+        race.state.Init();
+        while (race.manager.countdown > 0.0)
+            race.Frame();
+        race.Frame(); // the listener follows the player from the first race frame
+
+        // Camera 0 is the chase camera: its right hand is up x forward (y up, z ahead).
+        const RecordedCamera& camera = race.graphics.Cameras()[0];
+        const Vector3D forward = Vector3D(camera.at[0] - camera.eye[0], camera.at[1] - camera.eye[1],
+                                          camera.at[2] - camera.eye[2]);
+        const Vector3D right = Cross(Vector3D(camera.up[0], camera.up[1], camera.up[2]), forward).Normalized();
+        const Point3D player = race.Player().body->position;
+
+        int damageSphere = -1;
+        for (unsigned i = 0; i < 30 && damageSphere < 0; ++i)
+            if (race.state.Database().Lookup(i)->type == OBJECT_DAMAGE_SPHERE)
+                damageSphere = static_cast<int>(i);
+        for (int type : {OBJECT_NUCLEAR_FALCON, OBJECT_VIOLET_SPEEDSTER}) {
+            Racer* rival = race.RacerOfType(type);
+            record->plays.clear();
+            race.events->Broadcast(ContactBeginEvent(static_cast<int>(rival->body->id), damageSphere, {}));
+            ASSERT_EQ(record->plays.size(), 1u) << rival->name;
+            const double side = Dot(rival->body->position - player, right);
+            ASSERT_GT(std::abs(side), 5.0) << rival->name << " is beside the player";
+            EXPECT_EQ(record->plays[0].at.x > 0, side > 0) << rival->name;
+            EXPECT_NEAR(record->plays[0].at.x, side, 0.1 * std::abs(side)) << rival->name;
+        }
+        race.state.Exit();
+    }
+    SoundManager::Release();
+}
+
+} // namespace
