@@ -106,8 +106,9 @@ void Viewer::UseEditorFrame()
 void Viewer::AddStep(const EditorInput& input)
 {
     m_Graphics.DrawText(2, m_Graphics.ScreenHeight() - 12, "Add Control Points");
-    if (input.MouseButtonReleased(kLeftMouseButton))
-        track.AddControlPoint(cursor.ToWorld());
+    std::string whyNot;
+    if (input.MouseButtonReleased(kLeftMouseButton) && !track.AddControlPoint(cursor.ToWorld(), &whyNot))
+        m_Graphics.ShowMessage("Control point not added: " + whyNot, "nOTE");
 }
 
 void Viewer::MoveStep(const EditorInput& input)
@@ -123,8 +124,9 @@ void Viewer::MoveStep(const EditorInput& input)
 
     Spline& centre = track.CentreLine();
     if (selected >= 0) {
-        centre.ControlPoint(selected) = p;
-        track.ControlPointMoved();
+        // A move beyond the track's bounds is refused: the point waits at
+        // its last place until the cursor comes back.
+        track.MoveControlPoint(selected, p);
     } else if (centre.PointCount() > 0) {
         const int nearest = centre.NearestControlPoint(p);
         if ((p - centre.ControlPoint(nearest)).Length() <= kPickRadius)

@@ -2,6 +2,7 @@
 
 #include "fake_editor_io.h"
 #include "input/key_codes.h"
+#include "track/track_file.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -201,6 +202,56 @@ TEST(Viewer, DragPicksThePointNearTheCursorAndDropsItOnRelease)
     EXPECT_EQ(centre.PointCount(), 4);
 }
 
+TEST(Viewer, ClicksAndDragsFarOffScreenCannotBuildATrackWithoutATube)
+{
+    // The cursor is not clamped: the mouse can carry it any distance.
+    EditorRig rig;
+    ClickPoints(rig, kSquare);
+    const struct {
+        double x, y;
+        const char* reason;
+    } refused[] = {
+        {1e9, 0, "Control point not added: the point lies at (1e+09, 0, 0), beyond the limit of 100000 units"},
+        {30000, 0, "Control point not added: the centre line would be "},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.x);
+        rig.graphics.messages.clear();
+        rig.MoveCursorTo(r.x, r.y);
+        rig.Click();
+        EXPECT_EQ(rig.viewer.track.CentreLine().PointCount(), 4);
+        ASSERT_EQ(rig.graphics.messages.size(), 1u);
+        EXPECT_EQ(rig.graphics.messages[0].text.rfind(r.reason, 0), 0u) << rig.graphics.messages[0].text;
+        EXPECT_EQ(rig.graphics.messages[0].caption, "nOTE");
+    }
+    // Back on screen, clicks add points again.
+    ClickPoints(rig, {{0, 300}});
+    EXPECT_EQ(rig.viewer.track.CentreLine().PointCount(), 5);
+
+    // A drag far out stops the point at its last place within the bounds;
+    // it follows again once the cursor is back.
+    rig.graphics.messages.clear();
+    rig.Tap(Key::F2);
+    rig.MoveCursorTo(192, 142); // picks (200, 150)
+    rig.input.SetButton(0, true);
+    rig.Frame();
+    ASSERT_EQ(rig.viewer.selected, 2);
+    rig.MoveCursorTo(250, 200);
+    rig.Frame();
+    rig.MoveCursorTo(4e6, 1e9);
+    rig.Frame();
+    rig.Frame();
+    const Spline& centre = rig.viewer.track.CentreLine();
+    EXPECT_EQ(centre.ControlPoint(2), Point3D(258, 208, 0));
+    EXPECT_LE(rig.viewer.track.m_Sections.Count(), TrackFile::kMaxSections);
+    rig.MoveCursorTo(100, 100);
+    rig.Frame();
+    // (The cursor's trip out and back leaves a rounding error.)
+    EXPECT_NEAR(centre.ControlPoint(2).x, 108, 1e-6);
+    EXPECT_NEAR(centre.ControlPoint(2).y, 108, 1e-6);
+    EXPECT_TRUE(rig.graphics.messages.empty()) << "a drag shows no boxes";
+}
+
 TEST(Viewer, NewTrackKeepsTheEditorFrameAndLeavesTheFileAlone)
 {
     EditorRig rig;
@@ -240,6 +291,33 @@ TEST_F(TrackFolder, SaveShowsSuccessOnlyAfterTheFileIsWritten)
     // S without Ctrl saves nothing.
     rig.Tap(Key::S);
     EXPECT_EQ(rig.graphics.messages.size(), 1u);
+}
+
+TEST_F(TrackFolder, SavingTheEmptyTrackKeepsTheReplacedTrackBesideIt)
+{
+    {
+        EditorRig first(trackFile);
+        ClickPoints(first, kSquare);
+        first.Tap(Key::S, Key::LeftControl);
+    }
+    const std::string shipped = Bytes();
+    ASSERT_GT(shipped.size(), 172u);
+
+    // Quorrin starts on an empty track; Ctrl+S at once writes it.
+    EditorRig rig(trackFile);
+    rig.Tap(Key::S, Key::LeftControl);
+    ASSERT_EQ(rig.graphics.messages.size(), 1u);
+    EXPECT_EQ(rig.graphics.messages[0].text, "Save successful!");
+    EXPECT_EQ(Bytes().size(), 172u);
+    std::ifstream in(trackFile + ".bak", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), shipped);
+
+    // A second Ctrl+S keeps that backup; copying it back and Ctrl+L
+    // restores the track.
+    rig.Tap(Key::S, Key::LeftControl);
+    fs::copy_file(trackFile + ".bak", trackFile, fs::copy_options::overwrite_existing);
+    rig.Tap(Key::L, Key::LeftControl);
+    EXPECT_EQ(rig.viewer.track.CentreLine().PointCount(), 4);
 }
 
 TEST_F(TrackFolder, FailedSaveShowsAnErrorNamingTheFile)

@@ -77,4 +77,40 @@ void BM_LoadFromMemory(benchmark::State& state)
 }
 BENCHMARK(BM_LoadFromMemory)->Arg(16)->Arg(256);
 
+// The slowest file within the bounds: the most control points, on a loop
+// just short of the length limit, and the most sections.
+void BM_LoadLargestTrack(benchmark::State& state)
+{
+    TrackFile file;
+    file.splines.push_back(CirclePoints(TrackFile::kMaxLength / 6.3, TrackFile::kMaxControlPoints));
+    for (int j = 0; j < TrackFile::kMaxSections; ++j) {
+        TrackSection section;
+        section.u = double(j) / (TrackFile::kMaxSections - 1);
+        file.sections.push_back(section);
+    }
+    const std::vector<uint8_t> bytes = SerializeTrackFile(file);
+    for (auto _ : state) {
+        RaceTrack track;
+        track.Reset();
+        if (!track.LoadFromMemory(bytes.data(), bytes.size()))
+            state.SkipWithError("the largest track did not load");
+    }
+}
+BENCHMARK(BM_LoadLargestTrack)->Unit(benchmark::kMillisecond);
+
+// The worst click: a tight zigzag so near the section limit that the next
+// point is refused after a full resample.
+void BM_AddControlPointRefusedAtTheSectionLimit(benchmark::State& state)
+{
+    RaceTrack track;
+    track.Reset();
+    int i = 0;
+    while (track.AddControlPoint(Point3D(i * 2.0, (i % 2) * 20.0, 0)))
+        ++i;
+    const Point3D refused(i * 2.0, (i % 2) * 20.0, 0);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(track.AddControlPoint(refused));
+}
+BENCHMARK(BM_AddControlPointRefusedAtTheSectionLimit)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -14,6 +14,13 @@ constexpr int kNewTrackSplines = 3;
 // The single tube segment every track has: the ring from section 0 on.
 const TubeSegment kRingAllTheWay{0, kRingShape};
 
+bool Refuse(std::string* whyNot, const std::string& reason)
+{
+    if (whyNot)
+        *whyNot = reason;
+    return false;
+}
+
 } // namespace
 
 RaceTrack::RaceTrack()
@@ -110,14 +117,46 @@ bool RaceTrack::Save(const std::string& fileName, std::string* whyNot) const
     return WriteTrackFile(fileName, ToFile(), whyNot);
 }
 
-void RaceTrack::AddControlPoint(const Point3D& point)
+int RaceTrack::TotalControlPoints() const
 {
-    CentreLine().AddPoint(point);
-    ResampleSections();
+    int total = 0;
+    for (const Spline& spline : m_Splines)
+        total += spline.PointCount();
+    return total;
 }
 
-void RaceTrack::ControlPointMoved()
+bool RaceTrack::AddControlPoint(const Point3D& point, std::string* whyNot)
+{
+    if (!WithinTrackBounds(point))
+        return Refuse(whyNot, "the point " + OutOfBoundsText(point));
+    if (TotalControlPoints() >= TrackFile::kMaxControlPoints)
+        return Refuse(whyNot, "the track already has " + std::to_string(TotalControlPoints())
+                                  + " control points, the most it may hold");
+    Spline& centre = CentreLine();
+    centre.AddPoint(point);
+    if (ControlPointMoved(whyNot))
+        return true;
+    centre.m_Points.RemoveAt(-1);
+    centre.ComputeLengths();
+    return false;
+}
+
+bool RaceTrack::MoveControlPoint(int index, const Point3D& point, std::string* whyNot)
+{
+    if (!WithinTrackBounds(point))
+        return Refuse(whyNot, "the point " + OutOfBoundsText(point));
+    Spline& centre = CentreLine();
+    const Point3D old = centre.ControlPoint(index);
+    centre.ControlPoint(index) = point;
+    if (ControlPointMoved(whyNot))
+        return true;
+    centre.ControlPoint(index) = old;
+    centre.ComputeLengths();
+    return false;
+}
+
+bool RaceTrack::ControlPointMoved(std::string* whyNot)
 {
     CentreLine().ComputeLengths();
-    ResampleSections();
+    return ResampleSections(whyNot);
 }

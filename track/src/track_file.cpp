@@ -1,12 +1,16 @@
 #include "track/track_file.h"
 
 #include "core/atomic_file_write.h"
+#include "number_text.h"
 #include "core/file_path.h"
+#include "track/spline.h"
 
 #include <bit>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 
 using ns_Geometry::Point3D;
 
@@ -16,6 +20,13 @@ namespace {
 constexpr double kTrailerValues[3] = {1.0, 9.817, 1.0 / 60.0};
 // Header, spline count, section count and trailer: a file with nothing in it.
 constexpr int64_t kSmallestFile = TrackFile::kHeaderSize + 4 + 4 + TrackFile::kTrailerSize;
+// The largest file within the bounds: the most splines, points and sections.
+constexpr int64_t kLargestFile = TrackFile::kHeaderSize + 4 + int64_t(TrackFile::kMaxSplines) * 4
+    + int64_t(TrackFile::kMaxControlPoints) * TrackFile::kPointRecordSize + 4
+    + int64_t(TrackFile::kMaxSections) * TrackFile::kSectionRecordSize + TrackFile::kTrailerSize;
+static_assert(kLargestFile <= TrackFile::kMaxFileSize, "every file within the bounds can be read");
+// An old file larger than this is not backed up and so not replaced.
+constexpr int64_t kMaxBackupSize = 64 * 1024 * 1024;
 
 // Little-endian reads that never pass the end of the buffer.
 class ByteReader {
@@ -124,6 +135,7 @@ bool ReadSplines(ByteReader& in, TrackFile& out, std::string* whyNot)
                                 + std::to_string(in.Remaining()) + " bytes that remain");
 
     out.splines.resize(splineCount);
+    int64_t totalPoints = 0;
     for (int32_t s = 0; s < splineCount; ++s) {
         int32_t pointCount = 0;
         if (!in.ReadInt32(pointCount))
@@ -136,6 +148,11 @@ bool ReadSplines(ByteReader& in, TrackFile& out, std::string* whyNot)
             return Fail(whyNot, "spline " + std::to_string(s) + " claims " + std::to_string(pointCount)
                                     + " points but only " + std::to_string(in.Remaining())
                                     + " bytes remain");
+        if (int64_t(pointCount) + totalPoints > TrackFile::kMaxControlPoints)
+            return Fail(whyNot, "spline " + std::to_string(s) + " brings the control points to "
+                                    + std::to_string(int64_t(pointCount) + totalPoints) + ", over the limit of "
+                                    + std::to_string(TrackFile::kMaxControlPoints));
+        totalPoints += pointCount;
         std::vector<Point3D>& points = out.splines[s];
         points.reserve(pointCount);
         for (int32_t i = 0; i < pointCount; ++i) {
@@ -145,8 +162,26 @@ bool ReadSplines(ByteReader& in, TrackFile& out, std::string* whyNot)
             in.ReadDouble(p.x);
             in.ReadDouble(p.y);
             in.ReadDouble(p.z);
+            if (!WithinTrackBounds(p))
+                return Fail(whyNot, "point " + std::to_string(i) + " of spline " + std::to_string(s) + " "
+                                        + OutOfBoundsText(p));
             points.push_back(p);
         }
+        // The curve passes through every control point, so it is at least as
+        // long as its control polygon: that cheap sum turns away most long
+        // splines before the measurement.
+        double polygon = 0.0;
+        for (int32_t i = 0; i < pointCount; ++i)
+            polygon += (points[(i + 1) % pointCount] - points[i]).Length();
+        if (polygon > TrackFile::kMaxLength)
+            return Fail(whyNot, "spline " + std::to_string(s) + " runs " + NumberText(polygon)
+                                    + " units from control point to control point, over the length limit of "
+                                    + NumberText(TrackFile::kMaxLength));
+        Spline measured;
+        measured.AddPoints(points.data(), pointCount);
+        if (measured.GetLength() > TrackFile::kMaxLength)
+            return Fail(whyNot, "spline " + std::to_string(s) + " is " + NumberText(measured.GetLength())
+                                    + " units long, over the limit of " + NumberText(TrackFile::kMaxLength));
     }
     return true;
 }
@@ -158,6 +193,9 @@ bool ReadSections(ByteReader& in, TrackFile& out, std::string* whyNot)
         return Fail(whyNot, "file ends before the section count");
     if (sectionCount < 0)
         return Fail(whyNot, "negative section count " + std::to_string(sectionCount));
+    if (sectionCount > TrackFile::kMaxSections)
+        return Fail(whyNot, "section count " + std::to_string(sectionCount) + " is over the limit of "
+                                + std::to_string(TrackFile::kMaxSections));
     const int64_t needed = int64_t(sectionCount) * TrackFile::kSectionRecordSize + TrackFile::kTrailerSize;
     if (needed > in.Remaining())
         return Fail(whyNot, "section count " + std::to_string(sectionCount) + " needs "
@@ -176,7 +214,69 @@ bool ReadSections(ByteReader& in, TrackFile& out, std::string* whyNot)
     return true;
 }
 
+// Reads the whole file at `nativePath` into `bytes`, failing past `limit`
+// bytes. Reads in chunks rather than trusting a size from stat: it also
+// stops at the limit on endless special files.
+bool ReadFileBytes(const std::string& nativePath, int64_t limit, std::vector<uint8_t>& bytes, std::string* whyNot)
+{
+    std::FILE* file = std::fopen(nativePath.c_str(), "rb");
+    if (!file)
+        return Fail(whyNot, std::string("cannot open: ") + std::strerror(errno));
+    bytes.clear();
+    uint8_t chunk[65536];
+    size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0 && static_cast<int64_t>(bytes.size()) <= limit)
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    const bool readError = std::ferror(file) != 0;
+    const int readErrno = errno;
+    std::fclose(file);
+    if (readError)
+        return Fail(whyNot, std::string("cannot read: ") + std::strerror(readErrno));
+    if (static_cast<int64_t>(bytes.size()) > limit)
+        return Fail(whyNot, "larger than the limit of " + std::to_string(limit) + " bytes");
+    return true;
+}
+
+// Before `nativePath` is replaced by `bytes`: copies the file there now to
+// nativePath + kTrackBackupSuffix, replacing any older backup, so a save can
+// always be undone. Nothing happens when there is no file yet, when it is
+// not a regular file, or when it already holds `bytes` (saving the same
+// track twice keeps the backup of the track before it).
+bool KeepBackup(const std::string& nativePath, const std::vector<uint8_t>& bytes, std::string* whyNot)
+{
+    struct stat old {};
+    if (::stat(nativePath.c_str(), &old) != 0)
+        return errno == ENOENT || Fail(whyNot, std::string("cannot look at the old file: ") + std::strerror(errno));
+    if (!S_ISREG(old.st_mode))
+        return true;
+    const std::string backup = nativePath + kTrackBackupSuffix;
+    std::vector<uint8_t> oldBytes;
+    std::string reason;
+    if (!ReadFileBytes(nativePath, kMaxBackupSize, oldBytes, &reason))
+        return Fail(whyNot, "cannot keep a backup of the old file (" + reason + ")");
+    if (oldBytes == bytes)
+        return true;
+    if (!WriteFileAtomically(backup, oldBytes, &reason))
+        return Fail(whyNot, "cannot keep the old file as \"" + backup + "\" (" + reason + ")");
+    return true;
+}
+
 } // namespace
+
+bool WithinTrackBounds(const Point3D& p)
+{
+    for (double c : {p.x, p.y, p.z}) {
+        if (!(std::fabs(c) <= TrackFile::kMaxCoordinate))
+            return false;
+    }
+    return true;
+}
+
+std::string OutOfBoundsText(const Point3D& p)
+{
+    return "lies at (" + NumberText(p.x) + ", " + NumberText(p.y) + ", " + NumberText(p.z) + "), beyond the limit of "
+        + NumberText(TrackFile::kMaxCoordinate) + " units from the origin on each axis";
+}
 
 bool ParseTrackFile(const uint8_t* data, size_t size, TrackFile& out, std::string* whyNot)
 {
@@ -233,29 +333,15 @@ std::vector<uint8_t> SerializeTrackFile(const TrackFile& file)
 
 bool ReadTrackFile(const std::string& path, TrackFile& out, std::string* whyNot)
 {
-    const std::string native = NativePath(path);
-    std::FILE* file = std::fopen(native.c_str(), "rb");
-    if (!file)
-        return Fail(whyNot, std::string("cannot open: ") + std::strerror(errno));
-    // Read in chunks rather than trusting a size from stat: it also stops
-    // at the limit on endless special files.
     std::vector<uint8_t> bytes;
-    uint8_t chunk[65536];
-    size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0
-           && static_cast<int64_t>(bytes.size()) <= TrackFile::kMaxFileSize)
-        bytes.insert(bytes.end(), chunk, chunk + got);
-    const bool readError = std::ferror(file) != 0;
-    const int readErrno = errno;
-    std::fclose(file);
-    if (readError)
-        return Fail(whyNot, std::string("cannot read: ") + std::strerror(readErrno));
-    if (static_cast<int64_t>(bytes.size()) > TrackFile::kMaxFileSize)
-        return Fail(whyNot, "larger than the limit of " + std::to_string(TrackFile::kMaxFileSize) + " bytes");
+    if (!ReadFileBytes(NativePath(path), TrackFile::kMaxFileSize, bytes, whyNot))
+        return false;
     return ParseTrackFile(bytes.data(), bytes.size(), out, whyNot);
 }
 
 bool WriteTrackFile(const std::string& path, const TrackFile& file, std::string* whyNot)
 {
-    return WriteFileAtomically(NativePath(path), SerializeTrackFile(file), whyNot);
+    const std::string native = NativePath(path);
+    const std::vector<uint8_t> bytes = SerializeTrackFile(file);
+    return KeepBackup(native, bytes, whyNot) && WriteFileAtomically(native, bytes, whyNot);
 }

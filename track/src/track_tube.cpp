@@ -2,27 +2,47 @@
 // queries it.
 #include "track/race_track.h"
 
+#include "number_text.h"
+#include "track/track_file.h"
+
 #include <cmath>
 #include <numbers>
+#include <string>
 
 using ns_Geometry::Matrix4D;
 
-void RaceTrack::ResampleSections()
+static_assert(TrackFile::kMaxLength == RaceTrack::kMaxSectionSpacing * (TrackFile::kMaxSections - 1),
+              "the longest centre line still fits its sections at the widest spacing");
+
+bool RaceTrack::ResampleSections(std::string* whyNot)
 {
     const Spline& centre = CentreLine();
-    if (centre.PointCount() < 3)
-        return;
     const double length = centre.GetLength();
-    m_Sections.Clear();
+    if (length > TrackFile::kMaxLength) {
+        if (whyNot)
+            *whyNot = "the centre line would be " + NumberText(length) + " units long, over the limit of "
+                + NumberText(TrackFile::kMaxLength);
+        return false;
+    }
+    if (centre.PointCount() < 3)
+        return true;
+    DynArray<TrackSection> sections{kSectionStep, kSectionStep};
     // A curve without length (all control points equal) has nothing to
     // space sections along: steps of 1 / L would be infinite or NaN.
     if (length > 0.0 && std::isfinite(length)) {
         const double minStep = kMinSectionSpacing / length;
         const double maxStep = kMaxSectionSpacing / length;
         for (double u = 0.0; u < 1.0;) {
+            // Room is left for the last section at u = 1.
+            if (sections.Count() == TrackFile::kMaxSections - 1) {
+                if (whyNot)
+                    *whyNot = "the tube would need more than " + std::to_string(TrackFile::kMaxSections)
+                        + " sections, the most a tube can hold";
+                return false;
+            }
             TrackSection section;
             section.u = u;
-            m_Sections.Append(section);
+            sections.Append(section);
             // Cosine of the turn over the next stretch (u + maxStep may pass 1:
             // the curve is extrapolated a little way before its start).
             const double turn = Dot(centre.GetTangent(u + maxStep), centre.GetTangent(u));
@@ -31,18 +51,16 @@ void RaceTrack::ResampleSections()
                 step = minStep;
             if (step > maxStep)
                 step = maxStep;
-            // On a track so long that a step no longer changes u, stop
-            // rather than loop for ever.
-            if (u + step == u)
-                break;
             u += step;
         }
     } else {
-        m_Sections.Append(TrackSection());
+        sections.Append(TrackSection());
     }
     TrackSection last;
     last.u = 1.0;
-    m_Sections.Append(last);
+    sections.Append(last);
+    m_Sections = std::move(sections);
+    return true;
 }
 
 double RaceTrack::WidthAt(double u) const

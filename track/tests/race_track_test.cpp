@@ -1,6 +1,13 @@
 #include "track/race_track.h"
+#include "track/track_file.h"
+
+#include "test_tracks.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
 
 using ns_Geometry::Point3D;
 
@@ -87,4 +94,106 @@ TEST(RaceTrackTest, ControlPointsResampleOnceTheCurveExists)
     EXPECT_GT(track.CentreLine().GetLength(), before + 1000);
     EXPECT_GT(track.m_Sections.Count(), sections + 1000 / RaceTrack::kMaxSectionSpacing);
     EXPECT_EQ(1.0, track.m_Sections[track.m_Sections.Count() - 1].u);
+}
+
+namespace {
+
+// What an edit may change, to compare before and after a refused one.
+struct TrackState {
+    std::vector<Point3D> points;
+    double length;
+    std::vector<double> sectionUs;
+
+    explicit TrackState(const RaceTrack& track) : length(track.CentreLine().GetLength())
+    {
+        for (int i = 0; i < track.CentreLine().PointCount(); ++i)
+            points.push_back(track.CentreLine().ControlPoint(i));
+        for (const TrackSection& section : track.m_Sections)
+            sectionUs.push_back(section.u);
+    }
+    bool operator==(const TrackState&) const = default;
+};
+
+} // namespace
+
+TEST(RaceTrackTest, EditsBeyondTheBoundsAreRefusedAndChangeNothing)
+{
+    // Clicks far off screen: the cursor is not clamped.
+    const struct {
+        const char* what;
+        std::vector<Point3D> accepted;
+        Point3D refused;
+        const char* reason;
+    } cases[] = {
+        {"a point 10^9 units out", {{0, 0}, {300, 0}, {150, 250}}, {1e9, 0, 0},
+         "the point lies at (1e+09, 0, 0), beyond the limit of 100000 units"},
+        {"a point that is not a number", {{0, 0}, {300, 0}}, {0, NAN, 0}, "lies at (0, nan, 0)"},
+        {"a loop too long for any tube", {{0, 0}, {20000, 0}}, {10000, 15000, 0},
+         "the centre line would be "},
+        {"two points too far apart", {{0, 0}}, {40000, 0, 0}, "over the limit of 46785"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RaceTrack track;
+        for (const Point3D& p : c.accepted)
+            ASSERT_TRUE(track.AddControlPoint(p));
+        const TrackState before(track);
+        std::string whyNot;
+        EXPECT_FALSE(track.AddControlPoint(c.refused, &whyNot));
+        EXPECT_NE(std::string::npos, whyNot.find(c.reason)) << whyNot;
+        EXPECT_TRUE(TrackState(track) == before);
+    }
+}
+
+TEST(RaceTrackTest, ATrackNeedingMoreSectionsThanATubeHoldsIsRefused)
+{
+    // A tight zigzag turns everywhere, so its sections lie one unit apart:
+    // some hundred points need more than a tube can hold, long before the
+    // length limit.
+    RaceTrack track;
+    track.Reset();
+    std::string whyNot;
+    int added = 0;
+    for (; added < 1000; ++added) {
+        const TrackState before(track);
+        if (!track.AddControlPoint(Point3D(added * 2.0, (added % 2) * 20.0, 0), &whyNot)) {
+            EXPECT_TRUE(TrackState(track) == before);
+            break;
+        }
+    }
+    EXPECT_GT(added, 100);
+    EXPECT_LT(added, 1000);
+    EXPECT_EQ("the tube would need more than 3120 sections, the most a tube can hold", whyNot);
+    EXPECT_LT(track.CentreLine().GetLength(), TrackFile::kMaxLength);
+    EXPECT_LE(track.m_Sections.Count(), TrackFile::kMaxSections);
+    EXPECT_EQ(1.0, track.m_Sections[track.m_Sections.Count() - 1].u);
+}
+
+TEST(RaceTrackTest, ControlPointCountIsBounded)
+{
+    RaceTrack track;
+    const std::vector<Point3D> circle = CirclePoints(2000, TrackFile::kMaxControlPoints - 1);
+    track.CentreLine().AddPoints(circle.data(), static_cast<int>(circle.size()));
+    EXPECT_TRUE(track.AddControlPoint(Point3D(2000, 1, 0)));
+    std::string whyNot;
+    EXPECT_FALSE(track.AddControlPoint(Point3D(2000, 2, 0), &whyNot));
+    EXPECT_EQ("the track already has 1000 control points, the most it may hold", whyNot);
+    EXPECT_EQ(TrackFile::kMaxControlPoints, track.CentreLine().PointCount());
+}
+
+TEST(RaceTrackTest, DragBeyondTheBoundsLeavesThePointWhereItWas)
+{
+    RaceTrack track;
+    for (const Point3D& p : {Point3D(0, 0), Point3D(300, 0), Point3D(150, 250)})
+        ASSERT_TRUE(track.AddControlPoint(p));
+    ASSERT_TRUE(track.MoveControlPoint(2, Point3D(150, 400)));
+    EXPECT_EQ(Point3D(150, 400), track.CentreLine().ControlPoint(2));
+    const TrackState before(track);
+    for (const Point3D& far : {Point3D(150, 1e12), Point3D(150, 30000), Point3D(-INFINITY, 0)}) {
+        SCOPED_TRACE(far.y);
+        std::string whyNot;
+        EXPECT_FALSE(track.MoveControlPoint(2, far, &whyNot));
+        EXPECT_FALSE(whyNot.empty());
+        EXPECT_TRUE(TrackState(track) == before);
+    }
 }

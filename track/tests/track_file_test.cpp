@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -30,6 +31,30 @@ std::vector<uint8_t> FourPointFile(uint8_t junk, int32_t splines = 1, int32_t po
     file.Point(0, 0, 0, junk).Point(300, 0, 5, junk).Point(300, 200, 10, junk).Point(0, 200, 0, junk);
     file.Int32(sections).Section(0.0, 50, junk).Section(0.5, 35.5, junk).Section(1.0, 50, junk).Trailer();
     return file.bytes;
+}
+
+// One spline of `points` and `sections` sections from u 0 to 1.
+std::vector<uint8_t> TrackOf(const std::vector<Point3D>& points, int sections = 2)
+{
+    TrackBytes file;
+    file.Header("Bounds", 3, 4, "m.mp3").Int32(1).Int32(static_cast<int32_t>(points.size()));
+    for (const Point3D& p : points)
+        file.Point(p.x, p.y, p.z);
+    file.Int32(sections);
+    for (int j = 0; j < sections; ++j)
+        file.Section(sections > 1 ? double(j) / (sections - 1) : 0.0, 50);
+    return file.Trailer().bytes;
+}
+
+// `count` points evenly round a circle of `radius` in the x-y plane.
+std::vector<Point3D> Circle(double radius, int count)
+{
+    std::vector<Point3D> points;
+    for (int i = 0; i < count; ++i) {
+        const double a = 2 * M_PI * i / count;
+        points.emplace_back(radius * std::cos(a), radius * std::sin(a), 0.0);
+    }
+    return points;
 }
 
 class TrackFileTest : public testing::Test {
@@ -185,6 +210,24 @@ TEST_F(TrackFileTest, BadFilesAreRejectedAndLeaveTheTrackReset)
     trailing.push_back(0);
     std::vector<uint8_t> manyEmptySplines = TrackBytes().Header("x", 3, 4, "y").Int32(TrackFile::kMaxSplines + 1).bytes;
     manyEmptySplines.resize(manyEmptySplines.size() + 4 * (TrackFile::kMaxSplines + 1) + 4 + 24, 0);
+    // The 260-byte file of three points about 10^9 units apart.
+    const std::vector<uint8_t> farApart = TrackOf({{0, 0, 0}, {1e9, 0, 0}, {0, 1e9, 0}});
+    // 1000 points at +-10^30: once a 32-second load.
+    std::vector<Point3D> huge;
+    for (int i = 0; i < TrackFile::kMaxControlPoints; ++i)
+        huge.emplace_back(i % 2 ? 1e30 : -1e30, i % 3 ? 1e30 : -1e30, 0.0);
+    // 1001 points in two splines.
+    TrackBytes tooManyPoints;
+    tooManyPoints.Header("x", 3, 4, "y").Int32(2).Int32(600);
+    for (int i = 0; i < 600; ++i)
+        tooManyPoints.Point(i % 7, i % 5, 0);
+    tooManyPoints.Int32(401);
+    for (int i = 0; i < 401; ++i)
+        tooManyPoints.Point(i % 7, i % 5, 0);
+    tooManyPoints.Int32(0).Trailer();
+    // A curve longer than its control polygon: the polygon alone is within the limit.
+    const double side = TrackFile::kMaxLength / 4.001;
+    const std::vector<Point3D> square = {{0, 0, 0}, {side, 0, 0}, {side, side, 0}, {0, side, 0}};
 
     const struct {
         const char* what;
@@ -206,6 +249,18 @@ TEST_F(TrackFileTest, BadFilesAreRejectedAndLeaveTheTrackReset)
         {"section count one too many", FourPointFile(0, 1, 4, 4), "section count 4"},
         {"section count one too few", FourPointFile(0, 1, 4, 2), "40 bytes of unexpected data"},
         {"trailing garbage", trailing, "1 bytes of unexpected data"},
+        {"points 10^9 apart", farApart, "point 1 of spline 0 lies at (1e+09, 0, 0), beyond the limit of 100000"},
+        {"points at 10^30", TrackOf(huge), "point 0 of spline 0 lies at (-1e+30, -1e+30, 0), beyond the limit"},
+        {"coordinate just past the limit", TrackOf({{0, 0, 0}, {10, 0, 0}, {0, 10, -100000.001}}),
+         "point 2 of spline 0 lies at"},
+        {"coordinate not a number", TrackOf({{0, 0, 0}, {NAN, 0, 0}, {0, 10, 0}}), "lies at (nan, 0, 0)"},
+        {"infinite coordinate", TrackOf({{0, 0, 0}, {10, 0, 0}, {0, -INFINITY, 0}}), "lies at (0, -inf, 0)"},
+        {"too many control points", tooManyPoints.bytes, "brings the control points to 1001, over the limit of 1000"},
+        {"control polygon too long", TrackOf({{-50000, 0, 0}, {50000, 0, 0}, {0, 1, 0}}),
+         "runs 200000 units from control point to control point, over the length limit of 46785"},
+        {"curve too long", TrackOf(square), "spline 0 is "},
+        {"too many sections", TrackOf(Circle(500, 8), TrackFile::kMaxSections + 1),
+         "section count 3121 is over the limit of 3120"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -283,15 +338,67 @@ TEST_F(TrackFileTest, DataFilePathsUseBackslashesAndAnyCase)
     EXPECT_EQ(4, loaded.m_Splines.Count());
 }
 
-TEST_F(TrackFileTest, SaveReplacesTheOldFileAndLeavesNothingElse)
+TEST_F(TrackFileTest, TracksUpToEveryBoundLoad)
 {
-    WriteBytes("race00.trk", FourPointFile(0));
-    fs::permissions(folder / "race00.trk", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    ASSERT_TRUE(RaceTrack().Save(PathOf("race00.trk")));
+    // The most points and sections, on a loop just short of the length
+    // limit, at the coordinate limit.
+    std::vector<Point3D> points = Circle(TrackFile::kMaxLength / (2 * M_PI) - 1, TrackFile::kMaxControlPoints);
+    for (Point3D& p : points)
+        p.z = TrackFile::kMaxCoordinate;
+    const std::vector<uint8_t> bytes = TrackOf(points, TrackFile::kMaxSections);
+    RaceTrack track;
+    std::string whyNot;
+    ASSERT_TRUE(track.LoadFromMemory(bytes.data(), bytes.size(), &whyNot)) << whyNot;
+    EXPECT_EQ(TrackFile::kMaxControlPoints, track.CentreLine().PointCount());
+    EXPECT_EQ(TrackFile::kMaxSections, track.m_Sections.Count());
+    EXPECT_LE(track.CentreLine().GetLength(), TrackFile::kMaxLength);
+    EXPECT_GT(track.CentreLine().GetLength(), TrackFile::kMaxLength - 10);
+}
+
+TEST_F(TrackFileTest, SaveKeepsTheReplacedFileAsABackup)
+{
+    const std::vector<uint8_t> shipped = FourPointFile(0x33);
+    WriteBytes("race00.trk", shipped);
+    const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(folder / "race00.trk", mode);
+
+    // The empty track replaces the file, which moves beside it unchanged.
+    std::string whyNot;
+    ASSERT_TRUE(RaceTrack().Save(PathOf("race00.trk"), &whyNot)) << whyNot;
     EXPECT_EQ(172u, ReadBytes("race00.trk").size());
-    EXPECT_EQ(1, FileCount());
-    EXPECT_EQ(fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
-              fs::status(folder / "race00.trk").permissions());
+    EXPECT_EQ(shipped, ReadBytes("race00.trk.bak"));
+    EXPECT_EQ(2, FileCount()) << "no temporary file is left behind";
+    EXPECT_EQ(mode, fs::status(folder / "race00.trk").permissions());
+
+    // Saving the same track again keeps the backup of the track before it.
+    ASSERT_TRUE(RaceTrack().Save(PathOf("race00.trk")));
+    EXPECT_EQ(shipped, ReadBytes("race00.trk.bak"));
+
+    // A different track makes the 172-byte file the backup.
+    RaceTrack edited;
+    ASSERT_TRUE(edited.LoadFromMemory(shipped.data(), shipped.size()));
+    ASSERT_TRUE(edited.Save(PathOf("race00.trk")));
+    EXPECT_EQ(172u, ReadBytes("race00.trk.bak").size());
+    EXPECT_EQ(2, FileCount());
+
+    // A first save has nothing to back up.
+    ASSERT_TRUE(RaceTrack().Save(PathOf("new.trk")));
+    EXPECT_FALSE(fs::exists(folder / "new.trk.bak"));
+}
+
+TEST_F(TrackFileTest, SaveThatCannotKeepTheBackupFailsAndChangesNothing)
+{
+    const std::vector<uint8_t> shipped = FourPointFile(0);
+    WriteBytes("race00.trk", shipped);
+    // A folder in the backup's place cannot be replaced by a file.
+    fs::create_directories(folder / "race00.trk.bak" / "inside");
+    std::string whyNot;
+    EXPECT_FALSE(RaceTrack().Save(PathOf("race00.trk"), &whyNot));
+    EXPECT_NE(std::string::npos, whyNot.find("cannot keep the old file as \"" + PathOf("race00.trk.bak") + "\""))
+        << whyNot;
+    EXPECT_EQ(shipped, ReadBytes("race00.trk"));
+    EXPECT_TRUE(fs::is_directory(folder / "race00.trk.bak" / "inside"));
+    EXPECT_EQ(2, FileCount());
 }
 
 TEST_F(TrackFileTest, SaveIntoAMissingFolderFails)
@@ -304,22 +411,39 @@ TEST_F(TrackFileTest, SaveIntoAMissingFolderFails)
 TEST_F(TrackFileTest, FailedWriteKeepsTheOldFile)
 {
     // Let files grow to only 100 bytes, so the 172-byte save fails part-way
-    // (EFBIG instead of the default SIGXFSZ).
-    const std::vector<uint8_t> old = FourPointFile(0);
-    WriteBytes("race00.trk", old);
-    rlimit previous {};
-    ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &previous));
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = previous;
-    small.rlim_cur = 100;
-    ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
-    std::string whyNot;
-    const bool saved = RaceTrack().Save(PathOf("race00.trk"), &whyNot);
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
+    // (EFBIG instead of the default SIGXFSZ). A 332-byte old file already
+    // fails as its backup is written; a 10-byte one is backed up, and then
+    // the save itself fails.
+    const struct {
+        const char* what;
+        std::vector<uint8_t> old;
+        int filesAfter;
+    } cases[] = {
+        {"backup fails", FourPointFile(0), 1},
+        {"save fails", std::vector<uint8_t>(10, 'x'), 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        WriteBytes("race00.trk", c.old);
+        rlimit previous {};
+        ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &previous));
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = previous;
+        small.rlim_cur = 100;
+        ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
+        std::string whyNot;
+        const bool saved = RaceTrack().Save(PathOf("race00.trk"), &whyNot);
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
 
-    EXPECT_FALSE(saved);
-    EXPECT_NE(std::string::npos, whyNot.find("cannot write")) << whyNot;
-    EXPECT_EQ(old, ReadBytes("race00.trk"));
-    EXPECT_EQ(1, FileCount());
+        EXPECT_FALSE(saved);
+        EXPECT_NE(std::string::npos, whyNot.find("cannot write")) << whyNot;
+        EXPECT_EQ(c.old, ReadBytes("race00.trk"));
+        EXPECT_EQ(c.filesAfter, FileCount());
+        if (c.filesAfter == 2) {
+            EXPECT_EQ(c.old, ReadBytes("race00.trk.bak"));
+        }
+    }
 }

@@ -1,9 +1,11 @@
 #include "tube/tube_mesh.h"
 
 #include "track/race_track.h"
+#include "track/track_file.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using ns_Geometry::Point3D;
@@ -102,6 +104,25 @@ TEST(TubeMesh, TextureRepeatsEveryThirtyLengthUnitsAlongTheTrack)
         EXPECT_NEAR(mesh.vertices[j * n + 5].v, expected, 1e-3 * (1 + expected));
         EXPECT_FLOAT_EQ(mesh.vertices[j * n + 5].u, track.m_Shapes[kRingShape][5].u);
     }
+}
+
+TEST(TubeMesh, TheMostSectionsATrackMayHoldMakeATube)
+{
+    RaceTrack track = FlatLoop(200);
+    track.m_Sections.Clear();
+    for (int j = 0; j < TrackFile::kMaxSections; ++j) {
+        TrackSection section;
+        section.u = double(j) / (TrackFile::kMaxSections - 1);
+        track.m_Sections.Append(section);
+    }
+    TubeMesh mesh;
+    ASSERT_TRUE(MakeTubeMesh(track, mesh));
+    EXPECT_EQ(mesh.vertices.Count(), TrackFile::kMaxSections * track.m_Shapes[kRingShape].Count());
+    EXPECT_LE(mesh.vertices.Count(), kTubeMaxVertices);
+    uint16_t highest = 0;
+    for (uint16_t index : mesh.indices)
+        highest = std::max(highest, index);
+    EXPECT_EQ(highest, mesh.vertices.Count() - 1);
 }
 
 TEST(TubeMesh, RefusesATubeThatSixteenBitIndicesCannotAddress)

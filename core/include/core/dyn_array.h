@@ -1,12 +1,14 @@
 #pragma once
 // DynArray: the growable table most of the game's lists are kept in.
 //
-// It grows by a fixed step (20 unless the owner says otherwise) rather than
-// doubling, and its index operator wraps once so that closed loops (spline
-// control points, tube sections) can read one element past either end:
+// A full table grows by its growth step (20 unless the owner says otherwise)
+// or by half its capacity once that is larger, so appending n elements moves
+// O(n) of them in all. Its index operator wraps once so that closed loops
+// (spline control points, tube sections) can read one element past either end:
 // index -1 reads the last element, index Count() reads the first.
 // Elements move when the table grows: never keep a pointer into it across an
 // Append. Tables whose records must stay put hold pointers or use other storage.
+#include <algorithm>
 #include <cassert>
 #include <cstddef>
 #include <utility>
@@ -29,11 +31,14 @@ public:
     int GrowthStep() const { return m_GrowthStep; }
     bool Empty() const { return m_Items.empty(); }
 
-    // Appends a copy; a full table grows by exactly one growth step.
+    // Appends a copy; a full table grows by the larger of its growth step
+    // and half its capacity.
     T& Append(T item)
     {
-        if (m_Items.size() == m_Items.capacity())
-            m_Items.reserve(m_Items.capacity() + m_GrowthStep);
+        if (m_Items.size() == m_Items.capacity()) {
+            const size_t capacity = m_Items.capacity();
+            m_Items.reserve(capacity + std::max(static_cast<size_t>(m_GrowthStep), capacity / 2));
+        }
         m_Items.push_back(std::move(item));
         return m_Items.back();
     }

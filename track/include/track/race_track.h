@@ -50,7 +50,8 @@ public:
     // sections and tube segment. Shapes, header and m_Mesh stay as they are.
     void Reset();
 
-    // Reads a track file (a data-file path, opened through NativePath). Like
+    // Reads a track file (a data-file path, opened through NativePath),
+    // checking it against the bounds of TrackFile. Like
     // the game and the editor expect, it does not reset first: each stored
     // spline i appends one empty spline and fills the spline at index i, so
     // after Reset a file with S splines leaves S + 1, the last one empty.
@@ -70,19 +71,33 @@ public:
     // m_Splines grows (a Load).
     Spline& CentreLine() { return m_Splines[0]; }
     const Spline& CentreLine() const { return m_Splines[0]; }
-    // Editor: appends a control point to the centre line, then resamples.
-    void AddControlPoint(const ns_Geometry::Point3D& point);
-    // Editor: after moving a control point in place, re-measures the centre
-    // line and resamples.
-    void ControlPointMoved();
+    // Editor edits. Each keeps the track within the bounds of TrackFile, so
+    // that whatever the editor builds can be saved, loaded and given a tube:
+    // an edit that would leave them (a point beyond TrackFile::kMaxCoordinate,
+    // more than TrackFile::kMaxControlPoints points, a centre line longer than
+    // TrackFile::kMaxLength or needing more than TrackFile::kMaxSections
+    // sections) returns false with a one-line reason in `whyNot` (if not
+    // null) and leaves the track as it was.
+    // Appends a control point to the centre line, then resamples.
+    bool AddControlPoint(const ns_Geometry::Point3D& point, std::string* whyNot = nullptr);
+    // Moves centre-line control point `index` to `point`, re-measures and
+    // resamples.
+    bool MoveControlPoint(int index, const ns_Geometry::Point3D& point, std::string* whyNot = nullptr);
+    // After a control point was moved in place: re-measures the centre line
+    // and resamples. On false the point stays moved (the caller puts it
+    // back, as MoveControlPoint does) and the sections stay as they were.
+    bool ControlPointMoved(std::string* whyNot = nullptr);
 
     // Editor: regenerates the sections along the centre line, width 50 each,
     // 15 length units apart on straights and down to 1 unit where the
     // tangent turns (spacing = cube of the cosine of the turn over the next
-    // 15 units), from u = 0 to a last section at exactly 1. Does nothing with
-    // fewer than three control points; a centre line of length 0 gets just
+    // 15 units), from u = 0 to a last section at exactly 1. A centre line
+    // longer than TrackFile::kMaxLength, or one needing more than
+    // TrackFile::kMaxSections sections, keeps the old sections and gives
+    // false (reason in `whyNot`). Otherwise true: nothing changes with fewer
+    // than three control points, and a centre line of length 0 gets just
     // the sections at u 0 and 1.
-    void ResampleSections();
+    bool ResampleSections(std::string* whyNot = nullptr);
     // Game: width of the section nearest to u among the two around it (the
     // later one on a tie); 50 when no section lies beyond u.
     double WidthAt(double u) const;
@@ -91,6 +106,8 @@ public:
     void RotateIntoGameFrame();
 
 private:
+    // Control points in all splines together.
+    int TotalControlPoints() const;
     // Replaces the sections with the two of a fresh track.
     void SetNewTrackSections();
     // Puts what a parsed file holds into the track (the spline rule above).

@@ -19,12 +19,28 @@ struct TrackFile {
     static constexpr int kPointRecordSize = 32;
     static constexpr int kSectionRecordSize = 40;
     static constexpr int kTrailerSize = 24;
+    // Bounds of what a track may hold. The shipped track has 31 control
+    // points within 500 units of the origin, 236 sections and a centre line
+    // 3,476 units long; the bounds lie far beyond any track made by hand and
+    // keep a hostile file from costing more than milliseconds to load or edit.
     // Only the centre line is used; the other splines are carried along.
     // Past this count a file is taken as hostile: each empty spline costs
     // about 1 KB in memory against 4 bytes on disk.
     static constexpr int kMaxSplines = 65536;
-    // Far above any real track; bounds what a load reads into memory.
-    static constexpr int64_t kMaxFileSize = 64 * 1024 * 1024;
+    // Control points in all splines together: each is measured on load.
+    static constexpr int kMaxControlPoints = 1000;
+    // |x|, |y| and |z| of every control point, in length units (the editor's
+    // screen spans 1024 x 768). Within it rounding stays far below the
+    // length measurement's tolerance.
+    static constexpr double kMaxCoordinate = 100000.0;
+    // Sections of the tube: 3120 rings of the 21-vertex ring shape are the
+    // most a tube mesh with 16-bit indices (65,536 vertices) can hold.
+    static constexpr int kMaxSections = 3120;
+    // Length of any spline, in length units: sections lie at most 15 units
+    // apart, so no longer centre line can get a tube of kMaxSections sections.
+    static constexpr double kMaxLength = 15.0 * (kMaxSections - 1);
+    // The largest file these bounds allow, rounded up.
+    static constexpr int64_t kMaxFileSize = 1024 * 1024;
 
     char name[kTextSize] = {};  // always NUL-terminated
     int32_t headerValue1 = 0;
@@ -34,9 +50,16 @@ struct TrackFile {
     std::vector<TrackSection> sections;
 };
 
+// True when x, y and z of `p` are numbers within TrackFile::kMaxCoordinate.
+bool WithinTrackBounds(const ns_Geometry::Point3D& p);
+// "lies at (x, y, z), beyond the limit of ..." for a point that is not.
+std::string OutOfBoundsText(const ns_Geometry::Point3D& p);
+
 // Decodes `size` bytes at `data` into `out`. Every count is checked against
 // the bytes that remain before anything is allocated; a short file, a
-// negative or oversized count, or bytes after the trailer fail. On failure
+// negative or oversized count, or bytes after the trailer fail, and so does
+// content beyond the bounds above: a coordinate that is not a number or lies
+// outside kMaxCoordinate, a spline longer than kMaxLength. On failure
 // returns false, leaves `out` partly filled and, if `whyNot` is not null,
 // stores a one-line reason (no file name in it). Name and music are cut at
 // their first NUL, at most 19 characters.
@@ -51,8 +74,14 @@ std::vector<uint8_t> SerializeTrackFile(const TrackFile& file);
 // is not a valid track file.
 bool ReadTrackFile(const std::string& path, TrackFile& out, std::string* whyNot = nullptr);
 
+// Appended to a track file's name for the copy of the file a save replaced.
+constexpr char kTrackBackupSuffix[] = ".bak";
+
 // Writes `file` to `path` (through NativePath) without ever leaving a
 // half-written file: the bytes go to a temporary file in the same folder,
-// which replaces the old file only once it is complete. False with a reason
-// in `whyNot` on any failure, with the old file untouched.
+// which replaces the old file only once it is complete. The file replaced is
+// kept as path + kTrackBackupSuffix ("race00.trk.bak"), written the same
+// way; an older backup goes, unless the old file already holds exactly what
+// is being saved (then the backup stays as it was). False with a reason in
+// `whyNot` on any failure, with the old file untouched.
 bool WriteTrackFile(const std::string& path, const TrackFile& file, std::string* whyNot = nullptr);
