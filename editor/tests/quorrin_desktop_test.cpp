@@ -1,7 +1,8 @@
-// The real Quorrin started as a person starts it from a desktop: on a real X
-// server (Xvfb) with no video driver chosen, clicked and typed at with
-// xdotool, and with a display that is not there. Each run works in a fresh
-// folder (editor_folder.h), so a save never touches the committed track.
+// The real Quorrin as a person meets it: on a real X server (Xvfb) with no
+// video driver chosen, clicked and typed at with xdotool; with a display that
+// is not there; started from a folder without data/ or with files missing
+// from it. Each run works in a fresh folder (editor_folder.h), so a save
+// never touches the committed track.
 #include "editor_folder.h"
 #include "track/race_track.h"
 #include "xvfb_server.h"
@@ -10,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -42,13 +44,18 @@ struct DesktopRun {
     }
     ~DesktopRun() { fs::remove_all(folder); }
 
-    // The shell command that starts Quorrin there on `display` with no video
-    // driver chosen, killed after `seconds`; stderr goes to err.txt.
+    // The shell command that starts Quorrin there on the X `display` with no
+    // video driver chosen, killed after `seconds`; stderr goes to err.txt.
     std::string Command(const std::string& display, int seconds) const
     {
-        return "cd '" + folder.string() + "' && env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=" + display +
+        return Command("env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=" + display, "", seconds);
+    }
+    // The same with `environment` in front and `arguments` after the program.
+    std::string Command(const std::string& environment, const std::string& arguments, int seconds) const
+    {
+        return "cd '" + folder.string() + "' && " + environment +
                " SDL_NO_SIGNAL_HANDLERS=1 ALSOFT_DRIVERS=null timeout -k 5 " + std::to_string(seconds) +
-               " '" QUORRIN_PATH "' 2> err.txt";
+               " '" QUORRIN_PATH "' " + arguments + " 2> err.txt";
     }
     std::string Errors() const { return ReadAll(folder / "err.txt"); }
 };
@@ -122,6 +129,67 @@ TEST(QuorrinDesktop, AnUnreachableDisplayIsNamedAndEndsTheEditor)
                                 "\" (DISPLAY)"),
               std::string::npos)
         << run.Errors();
+}
+
+// Lines of `text` that hold `part`.
+int LinesWith(const std::string& text, const std::string& part)
+{
+    int count = 0;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        count += text.substr(start, end - start).find(part) != std::string::npos;
+        start = end + 1;
+    }
+    return count;
+}
+
+// Started from a folder without data/: one message that says where the
+// editor looked and where to start it, and nothing else is tried.
+TEST(QuorrinDesktop, NoDataFolderSaysWhereToStartTheEditor)
+{
+    DesktopRun run("nodata");
+    fs::remove_all(run.folder / "data");
+    const int status = std::system(run.Command("SDL_VIDEODRIVER=offscreen", "", 20).c_str());
+    EXPECT_EQ(ExitCode(status), 1);
+    EXPECT_EQ(run.Errors(), "ERROR: FAILED: there is no \"data\" folder in " + fs::canonical(run.folder).string() +
+                                ". The program reads its files from the \"data\" folder of the folder it is started "
+                                "from: start it from the folder that holds \"data\" (the top folder of the Vellomar "
+                                "source tree).\n");
+    EXPECT_FALSE(fs::exists(run.folder / "caps.txt")) << "the window was never opened";
+}
+
+// The cursor image and the effect it is drawn with are missing: each is
+// reported once, naming the file, where it was looked for and why, though
+// F1, F2 and F12 reload them and the editor goes on working.
+TEST(QuorrinDesktop, EachMissingFileIsReportedOnceWithTheReason)
+{
+    DesktopRun run("missing");
+    for (const char* folder : {"images", "shaders"}) {
+        const fs::path linked = run.folder / "data" / folder;
+        fs::remove(linked);
+        fs::create_directory(linked);
+        for (const auto& entry : fs::directory_iterator(fs::path(VELLOMAR_DATA_DIR) / folder))
+            if (entry.path().filename() != "cursor.tga" && entry.path().filename() != "default.fx")
+                fs::create_symlink(entry.path(), linked / entry.path().filename());
+    }
+    std::ofstream(run.folder / "script.txt") << "wait 2\npress F1\npress F2\npress F1\n"
+                                                "click\nmove 200 0\nclick\nmove 0 200\nclick\n"
+                                                "hold Left_Ctrl\npress S\nlet Left_Ctrl\n"
+                                                "press F12\nwait 1\npress Escape\n";
+    const int status = std::system(run.Command("SDL_VIDEODRIVER=offscreen", "--script script.txt", 60).c_str());
+    const std::string errors = run.Errors();
+    EXPECT_EQ(ExitCode(status), 0) << errors;
+    const std::string data = fs::canonical(run.folder).string() + "/data/";
+    EXPECT_EQ(LinesWith(errors, "ERROR: FAILED: cannot load the image \"data\\images\\cursor.tga\": cannot open " +
+                                    data + "images/cursor.tga: No such file or directory"),
+              1)
+        << errors;
+    EXPECT_EQ(LinesWith(errors, "ERROR: FAILED: D3DXCreateEffectFromFile(...) \"data\\shaders\\default.fx\": cannot "
+                                "open " + data + "shaders/default.fx: No such file or directory"),
+              1)
+        << errors;
+    EXPECT_EQ(LinesWith(errors, "ERROR"), 2) << errors;
+    EXPECT_EQ(SavedPoints(run.track), 3) << "the editor still edits and saves";
 }
 
 } // namespace
