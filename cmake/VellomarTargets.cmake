@@ -16,9 +16,11 @@ add_custom_target(fuzzers)
 # The shared main() of the test programs (sets the headless environment).
 add_library(vellomar_test_main OBJECT ${PROJECT_SOURCE_DIR}/testsupport/test_main.cpp)
 target_link_libraries(vellomar_test_main PUBLIC GTest::gtest)
-# Shared test helpers (xvfb_server.h) for every test program.
-target_include_directories(vellomar_test_main PUBLIC ${PROJECT_SOURCE_DIR}/testsupport)
 target_compile_definitions(vellomar_test_main PRIVATE VELLOMAR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+
+# Tests that drive programs on a real X server link this (testsupport/xvfb_server.h).
+add_library(vellomar_xvfb STATIC ${VELLOMAR_EXCLUDE} ${PROJECT_SOURCE_DIR}/testsupport/xvfb_server.cpp)
+target_include_directories(vellomar_xvfb PUBLIC ${PROJECT_SOURCE_DIR}/testsupport)
 
 # vellomar_test(NAME SOURCES ... LIBS ... [WORKING_DIRECTORY dir])
 # One GoogleTest executable; each test case becomes its own ctest entry.

@@ -1,99 +1,34 @@
 #pragma once
-// Helpers of the tests that drive real programs through a real X server:
-// Xvfb runs the program's window, xdotool types keys and moves the mouse.
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <signal.h>
+// Tests that need a real X server: a private Xvfb for the life of a test, and
+// the shell commands (xdotool) that drive programs on it.
 #include <string>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
+#include <sys/types.h>
 
-inline bool ProgramInstalled(const char* program) { return std::filesystem::exists(std::string("/usr/bin/") + program); }
+// true when /usr/bin holds the program (Xvfb, xdotool).
+bool Installed(const char* program);
 
 // CI (CI=true) installs Xvfb and xdotool with the other packages, so there a
 // missing one is a fault, not a reason to skip.
-inline bool RunningInCi()
-{
-    const char* ci = std::getenv("CI");
-    return ci && std::string(ci) == "true";
-}
+bool RunningInCi();
 
-// Runs a shell command and returns what it printed.
-inline std::string ShellOutput(const std::string& command)
-{
-    std::string text;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return text;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe))
-        text += buffer;
-    pclose(pipe);
-    return text;
-}
+// Runs a shell command and returns what it printed on stdout.
+std::string Output(const std::string& command);
 
-// An Xvfb server with one screen of the given size, stopped on destruction.
-// Test programs running side by side start their search for a free display
-// at different numbers (from their process id), and a server that cannot
-// take its display makes the search go on to the next one.
+// An Xvfb server of the given screen size on the first free display from
+// :91, stopped on destruction. Running() is false when none could be started
+// within five seconds.
 class XvfbServer {
 public:
-    explicit XvfbServer(const char* screen = "640x480x24")
-    {
-        const int first = 100 + getpid() % 400;
-        for (int number = first; number < first + 20 && !Running(); ++number)
-            Start(number, screen);
-    }
-    ~XvfbServer() { Stop(); }
+    explicit XvfbServer(int width = 640, int height = 480);
+    ~XvfbServer();
     XvfbServer(const XvfbServer&) = delete;
     XvfbServer& operator=(const XvfbServer&) = delete;
 
     bool Running() const { return m_Pid > 0; }
-    // ":N", for DISPLAY.
+    // ":91" and so on.
     const std::string& Display() const { return m_Display; }
 
 private:
-    void Start(int number, const char* screen)
-    {
-        namespace fs = std::filesystem;
-        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-        if (fs::exists(socket) || fs::exists("/tmp/.X" + std::to_string(number) + "-lock"))
-            return;
-        const std::string display = ":" + std::to_string(number);
-        m_Pid = fork();
-        if (m_Pid == 0) {
-            execl("/usr/bin/Xvfb", "Xvfb", display.c_str(), "-screen", "0", screen, "-nolisten", "tcp",
-                  static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        if (m_Pid < 0)
-            return;
-        // Up once its socket exists; a server that ended found the display taken.
-        for (int wait = 0; wait < 200; ++wait) {
-            if (waitpid(m_Pid, nullptr, WNOHANG) == m_Pid) {
-                m_Pid = -1;
-                return;
-            }
-            if (fs::exists(socket)) {
-                m_Display = display;
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        Stop();
-    }
-    void Stop()
-    {
-        if (m_Pid > 0) {
-            kill(m_Pid, SIGTERM);
-            waitpid(m_Pid, nullptr, 0);
-        }
-        m_Pid = -1;
-    }
-
     pid_t m_Pid = -1;
     std::string m_Display;
 };

@@ -11,6 +11,7 @@
 #include "input/input_manager.h"
 #include "input/key_codes.h"
 #include "manager_input.h"
+#include "platform/data_folder.h"
 #include "platform/event_pump.h"
 #include "platform/message_box.h"
 
@@ -59,6 +60,12 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    // Without data/ nothing could be drawn or saved: one message that says
+    // where to start the editor instead of one for every file it lacks.
+    if (const std::string missing = MissingDataFolderMessage(); !missing.empty()) {
+        ShowMessageBox(missing.c_str(), "ERROR");
+        return 1;
+    }
     if (GrInitialize("Vellomar Track Editor", 1024, 768, 32, false) < 0)
         return 1;
     if (!GrInstanceHandle())

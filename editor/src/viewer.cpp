@@ -29,10 +29,9 @@ void Viewer::Update(const EditorInput& input)
     else if (input.KeyReleased(Key::F12))
         NewTrack();
 
-    const bool control = input.KeyDown(Key::LeftControl) || input.KeyDown(Key::RightControl);
-    if (control && input.KeyReleased(Key::S))
+    if (m_SaveShortcut.Update(input))
         SaveTrack();
-    if (control && input.KeyReleased(Key::L))
+    if (m_LoadShortcut.Update(input))
         LoadTrack();
 
     if (mode == kAddMode) {

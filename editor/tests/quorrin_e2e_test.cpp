@@ -1,12 +1,12 @@
 // Runs the real Quorrin program headless (SDL's offscreen driver) on
 // scripted input that travels through SDL's event queue, the event pump and
 // the input manager, then checks what it saved, drew and wrote.
-// Each run works in a fresh folder whose data/ links to the repository's
-// data folders except gob/, which is a real folder, so a save never touches
-// the committed track.
+// Each run works in a fresh folder (editor_folder.h), so a save never
+// touches the committed track.
 #define STB_IMAGE_IMPLEMENTATION
 #include "stb_image.h"
 
+#include "editor_folder.h"
 #include "track/race_track.h"
 #include "tube/triangle_dump.h"
 #include "tube/tube_mesh.h"
@@ -44,14 +44,7 @@ struct EditorRun {
     explicit EditorRun(const std::string& name)
     {
         folder = fs::temp_directory_path() / ("quorrin_e2e_" + name + "_" + std::to_string(getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder / "data" / "gob");
-        const fs::path data = VELLOMAR_DATA_DIR;
-        for (const auto& entry : fs::directory_iterator(data))
-            if (entry.path().filename() != "gob")
-                fs::create_directory_symlink(entry.path(), folder / "data" / entry.path().filename());
-        // A copy of the game's track to start from.
-        fs::copy_file(data / "gob" / "race00.trk", TrackFile());
+        MakeEditorFolder(folder);
     }
     ~EditorRun() { fs::remove_all(folder); }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 using ns_Geometry::Point3D;
 using ns_Geometry::Vector3D;
@@ -288,7 +289,9 @@ TEST_F(TrackFolder, SaveShowsSuccessOnlyAfterTheFileIsWritten)
     EXPECT_EQ(rig.graphics.messages[0].caption, "nOTE");
     EXPECT_EQ(Bytes().size(), 172u); // the default track
 
-    // S without Ctrl saves nothing.
+    // S without Ctrl saves nothing (a frame first lets go of Ctrl: let go as
+    // S goes down, it would still count, see CtrlSSavesWhicheverKeyIsLetGoFirst).
+    rig.Frame();
     rig.Tap(Key::S);
     EXPECT_EQ(rig.graphics.messages.size(), 1u);
 }
@@ -407,4 +410,37 @@ TEST_F(TrackFolder, LoadDropsADragOfAPointTheNewTrackDoesNotHave)
     EXPECT_EQ(rig.viewer.track.CentreLine().PointCount(), 3);
     rig.Frame(); // the held button now picks afresh instead of writing past the end
     EXPECT_EQ(rig.viewer.track.CentreLine().PointCount(), 3);
+}
+
+// Ctrl+S as people and tools type it, frame by frame ('C' Ctrl down, 'S' S
+// down): S saves on its release when Ctrl was down at some point while S
+// was, in whatever order the two are let go.
+TEST_F(TrackFolder, CtrlSSavesWhicheverKeyIsLetGoFirst)
+{
+    const struct {
+        std::vector<const char*> frames;
+        bool saves;
+    } cases[] = {
+        {{"CS", ""}, true},           // both let go between the same two frames
+        {{"C", "CS", "S", ""}, true}, // Ctrl let go first
+        {{"C", "S", ""}, true},       // Ctrl let go as S went down
+        {{"S", "CS", "C", ""}, true}, // S pressed first, let go first
+        {{"S", "SC", "S", ""}, true}, // Ctrl tapped while S is held
+        {{"C", "", "S", ""}, false},  // Ctrl let go before S went down
+        {{"S", ""}, false},
+    };
+    for (const auto& c : cases) {
+        EditorRig rig(trackFile);
+        for (int control : {Key::LeftControl, Key::RightControl}) {
+            rig.graphics.messages.clear();
+            std::string sequence;
+            for (const std::string frame : c.frames) {
+                rig.input.SetKey(control, frame.find('C') != std::string::npos);
+                rig.input.SetKey(Key::S, frame.find('S') != std::string::npos);
+                rig.Frame();
+                sequence += "[" + frame + "]";
+            }
+            EXPECT_EQ(rig.graphics.messages.size(), c.saves ? 1u : 0u) << sequence << " with key " << control;
+        }
+    }
 }

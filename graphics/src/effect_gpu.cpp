@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "gl_program.h"
+#include "load_failure.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -47,11 +48,12 @@ bool PrepareEffectPrograms(GrEffect& effect)
         for (const EffectPass& pass : technique.passes) {
             passes.push_back(BuildPass(*effect.m_pEffect, pass, &error));
             if (!passes.back()) {
+                // The whole compiler log on stderr, its first line in the box.
                 std::fprintf(stderr, "%s: technique %s: %s\n", effect.file.c_str(), technique.name.c_str(), error.c_str());
                 DeleteEffectPrograms(effect);
                 effect.gpuFailed = true;
-                ShowMessageBox("FAILED: D3DXCreateEffectFromFile(...)", "ERROR");
-                ShowMessageBox(effect.file.c_str(), "ERROR");
+                ReportLoadFailure("D3DXCreateEffectFromFile(...)", effect.file,
+                                  "technique " + technique.name + " does not compile: " + error.substr(0, error.find('\n')));
                 return false;
             }
         }

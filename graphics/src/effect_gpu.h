@@ -10,8 +10,9 @@
 #include "mesh_record.h"
 
 // Builds the programs of every technique pass on first use. On a compile or
-// link error: the log on stderr, "FAILED: D3DXCreateEffectFromFile(...)" and
-// the file name (caption "ERROR") once, and false from then on.
+// link error: the log on stderr, a box (caption "ERROR", once per run)
+// "FAILED: D3DXCreateEffectFromFile(...)" with the file name, the technique
+// and the log's first line, and false from then on.
 bool PrepareEffectPrograms(GrEffect& effect);
 
 // Deletes the programs (GL is touched only if some were built).

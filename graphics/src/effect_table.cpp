@@ -1,11 +1,11 @@
 #include "effect_table.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 #include "effect_gpu.h"
 #include "file_id.h"
+#include "load_failure.h"
 #include "platform/message_box.h"
 #include "text_scanner.h"
 
@@ -52,14 +52,14 @@ std::unique_ptr<GrEffect> LoadEffect(const std::string& file, uint32_t id)
     std::string text, error;
     auto source = std::make_unique<EffectSource>();
     if (!ReadTextFile(file, text)) {
-        error = "cannot open the file";
+        error = OpenFailure(file);
+        if (error.empty())
+            error = "the file is too large to be an effect";
     } else if (ParseEffectFile(text, *source, &error)) {
         effect->m_pEffect = std::move(source);
     }
     if (!effect->m_pEffect) {
-        std::fprintf(stderr, "%s: %s\n", file.c_str(), error.c_str());
-        ShowMessageBox("FAILED: D3DXCreateEffectFromFile(...)", "ERROR");
-        ShowMessageBox(file.c_str(), "ERROR");
+        ReportLoadFailure("D3DXCreateEffectFromFile(...)", file, error);
         return effect;
     }
     if (ReadTextFile(AnnotationFileName(file), text))

@@ -10,6 +10,6 @@ struct DecodedImage {
 };
 
 // Decodes the data file at path (opened through NativePath). False when the
-// file is missing, not an image this build can read, or larger than 8192
-// pixels on a side.
-bool LoadImageFile(const std::string& path, DecodedImage& image);
+// file cannot be opened, is not an image this build can read, or is larger
+// than 8192 pixels on a side; *whyNot (may be null) then says which.
+bool LoadImageFile(const std::string& path, DecodedImage& image, std::string* whyNot = nullptr);

@@ -1,12 +1,11 @@
 #include "mesh_table.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "mesh_geometry.h"
 #include "mesh_gpu.h"
+#include "load_failure.h"
 #include "model_loader.h"
-#include "platform/message_box.h"
 #include "scene_state.h"
 
 #include "graphics/gr_device.h"
@@ -52,9 +51,8 @@ int CreateModelMesh(const std::string& file, const std::string& effect, const st
     std::vector<std::string> textureNames;
     std::string error;
     if (!LoadXModel(file, *mesh->m_pXFile, textureNames, &error)) {
-        std::fprintf(stderr, "%s: %s\n", file.c_str(), error.c_str());
-        ShowMessageBox("FAILED: D3DXLoadMeshFromX(...)", "ERROR");
-        ShowMessageBox(file.c_str(), "ERROR");
+        const std::string cannotOpen = OpenFailure(file);
+        ReportLoadFailure("D3DXLoadMeshFromX(...)", file, cannotOpen.empty() ? error : cannotOpen);
         *mesh->m_pXFile = GrXFile{};
     } else {
         GrXFile& geometry = *mesh->m_pXFile;

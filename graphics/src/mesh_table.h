@@ -7,8 +7,9 @@
 #include "mesh_record.h"
 
 // Index of a new mesh from an .x model. A model that cannot be read shows
-// "FAILED: D3DXLoadMeshFromX(...)" and the file name (caption "ERROR") and
-// keeps an entry without geometry (it draws nothing, its box is empty).
+// "FAILED: D3DXLoadMeshFromX(...)" with the file name and the reason
+// (caption "ERROR", once per run) and keeps an entry without geometry (it
+// draws nothing, its box is empty).
 int CreateModelMesh(const std::string& file, const std::string& effect, const std::string& technique);
 
 // Index of a new sprite square sized from the image height (an image that

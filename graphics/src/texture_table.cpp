@@ -4,7 +4,7 @@
 
 #include "file_id.h"
 #include "image_file.h"
-#include "platform/message_box.h"
+#include "load_failure.h"
 #include "texture_gpu.h"
 
 GrTextureSet* TextureTable::Load(const std::string& file)
@@ -21,8 +21,9 @@ GrTextureSet* TextureTable::Load(const std::string& file)
         texture = entry.get();
         m_Textures.push_back(std::move(entry));
         DecodedImage image;
-        if (!LoadImageFile(m_Root + file, image)) {
-            ShowMessageBox(file.c_str(), "ERROR");
+        std::string whyNot;
+        if (!LoadImageFile(m_Root + file, image, &whyNot)) {
+            ReportLoadFailure("cannot load the image", m_Root + file, whyNot);
             return nullptr;
         }
         texture->width = image.width;

@@ -26,9 +26,9 @@ constexpr uint32_t kTextureCleared = 0xF00BA44;
 class TextureTable {
 public:
     // Texture set of the image at root + file, sharing the entry of a file
-    // already loaded. Null (after a message box with the file name, caption
-    // "ERROR") when the image cannot be read. Owned by the table; give it back
-    // with Release.
+    // already loaded. Null when the image cannot be read, after a message
+    // box (caption "ERROR", once per run) naming root + file and the reason.
+    // Owned by the table; give it back with Release.
     GrTextureSet* Load(const std::string& file);
 
     // Drops the set's references (an entry nobody holds frees its image and

@@ -239,7 +239,7 @@ TEST(NoDisplayTest, StartingWithoutADisplaySaysSoAndFails)
     const int status = pclose(probe);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_NE(WEXITSTATUS(status), 0);
-    EXPECT_EQ(output, "Vellomar: no display found (DISPLAY is not set); start it from a desktop session\n");
+    EXPECT_EQ(output, "Vellomar: no display: neither DISPLAY nor WAYLAND_DISPLAY is set; start it from a desktop session\n");
 }
 
 } // namespace

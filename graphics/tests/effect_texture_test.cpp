@@ -57,9 +57,16 @@ TEST_F(EffectTableTest, MissingEffectIsReportedOnceAndKeepsAnEntryWithoutEffect)
     EXPECT_EQ(table.EffectCount(), 1);
     EXPECT_EQ(a->m_pEffect->m_pEffect, nullptr);
     EXPECT_EQ(a->m_pEffect, b->m_pEffect);
-    ASSERT_EQ(ShownMessages().size(), 2u);
-    EXPECT_EQ(ShownMessages()[0].text, "FAILED: D3DXCreateEffectFromFile(...)");
-    EXPECT_EQ(ShownMessages()[1].text, "data\\shaders\\none.fx");
+    ASSERT_EQ(ShownMessages().size(), 1u);
+    EXPECT_EQ(ShownMessages()[0].text, "FAILED: D3DXCreateEffectFromFile(...) \"data\\shaders\\none.fx\": cannot open " +
+                                           SceneFolder::FullPath("data/shaders/none.fx") +
+                                           ": No such file or directory");
+    EXPECT_EQ(ShownMessages()[0].caption, "ERROR");
+
+    // A reset scene loads it afresh: the failure is not shown again.
+    table.ReleaseAll();
+    table.GetShader("data\\shaders\\none.fx", "T");
+    EXPECT_EQ(ShownMessages().size(), 1u);
 }
 
 TEST_F(EffectTableTest, ShaderInstancesStayPutPastThreeHundred)
@@ -121,9 +128,21 @@ TEST_F(TextureTableTest, UnreadableImagesGiveNullAfterAMessageNamingTheFile)
     EXPECT_EQ(table.Load("gone.bmp"), nullptr);
     EXPECT_EQ(table.Load("huge.tga"), nullptr);
     ASSERT_EQ(ShownMessages().size(), 3u);
-    EXPECT_EQ(ShownMessages()[0].text, "bad.png");
+    EXPECT_EQ(ShownMessages()[0].text, "FAILED: cannot load the image \"data\\images\\bad.png\": not an image this "
+                                       "program can read (unknown image type)");
     EXPECT_EQ(ShownMessages()[0].caption, "ERROR");
+    EXPECT_EQ(ShownMessages()[1].text, "FAILED: cannot load the image \"data\\images\\gone.bmp\": cannot open " +
+                                           SceneFolder::FullPath("data/images/gone.bmp") +
+                                           ": No such file or directory");
+    EXPECT_EQ(ShownMessages()[2].text, "FAILED: cannot load the image \"data\\images\\huge.tga\": not an image this "
+                                       "program can read (too large)");
     EXPECT_EQ(table.EntryCount(), 3) << "failed entries stay in the table";
+
+    // Loaded again after a reset: each failure was already shown.
+    table.ReleaseAll();
+    for (const char* file : {"bad.png", "gone.bmp", "huge.tga"})
+        EXPECT_EQ(table.Load(file), nullptr);
+    EXPECT_EQ(ShownMessages().size(), 3u);
 }
 
 TEST_F(TextureTableTest, ImagesOfEveryFormatAreFoundWhateverTheirCase)

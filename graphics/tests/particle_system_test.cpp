@@ -191,7 +191,10 @@ TEST_F(ParticleTableTest, KeepMarksDecideWhoIsDrawnAndWhoLeaves)
     GrParticleSystem* b = GrCreateParticleSystem("data\\ps\\burst.psys");
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
-    EXPECT_TRUE(SceneFolder::HasMessage("spark.tga", "ERROR")) << "a missing image is reported, the system still runs";
+    EXPECT_TRUE(SceneFolder::HasMessage("FAILED: cannot load the image \"Data\\spark.tga\": cannot open " +
+                                            SceneFolder::FullPath("data/spark.tga") + ": No such file or directory",
+                                        "ERROR"))
+        << "a missing image is reported, the system still runs";
     EXPECT_EQ(GrParticleCount(), 10);
     GrAttachParticleSystem(a, carrier);
     GrKillParticleSystemsOf(carrier);

@@ -68,6 +68,12 @@ public:
         WriteFile(path, bytes);
     }
 
+    // Where a file named relative to the working folder is looked for.
+    static std::string FullPath(const std::string& relative)
+    {
+        return (std::filesystem::current_path() / relative).string();
+    }
+
     static bool HasMessage(const std::string& text, const std::string& caption)
     {
         for (const ShownMessage& m : ShownMessages())

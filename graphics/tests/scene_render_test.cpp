@@ -192,8 +192,9 @@ TEST_F(SceneRenderTest, MissingModelGivesAnObjectThatDrawsNothing)
     LookAtOriginFromFront();
     GrObject* model = GrCreateModel("data\\models\\none.x", "data\\shaders\\default.fx", "TUnlit_HLSL", 0);
     ASSERT_NE(model, nullptr);
-    ASSERT_TRUE(SceneFolder::HasMessage("FAILED: D3DXLoadMeshFromX(...)", "ERROR"));
-    EXPECT_TRUE(SceneFolder::HasMessage("data\\models\\none.x", "ERROR"));
+    ASSERT_TRUE(SceneFolder::HasMessage("FAILED: D3DXLoadMeshFromX(...) \"data\\models\\none.x\": cannot open " +
+                                            SceneFolder::FullPath("data/models/none.x") + ": No such file or directory",
+                                        "ERROR"));
     ClearShownMessages();
     GrCenterObjectMesh(model);
     const double shift[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1, 1, 1, 1};
@@ -211,8 +212,11 @@ TEST_F(SceneRenderTest, BrokenEffectsAreReportedAndDrawNothing)
     GrSetGroupShader("broken.fx", "T", 0);
     RenderAndRead();
     EXPECT_EQ(CountPixels(kBlue), kWidth * kHeight);
-    EXPECT_TRUE(SceneFolder::HasMessage("FAILED: D3DXCreateEffectFromFile(...)", "ERROR"));
-    EXPECT_TRUE(SceneFolder::HasMessage("broken.fx", "ERROR"));
+    ASSERT_EQ(ShownMessages().size(), 1u);
+    EXPECT_EQ(ShownMessages()[0].text.rfind("FAILED: D3DXCreateEffectFromFile(...) \"broken.fx\": technique T does not "
+                                            "compile: ", 0),
+              0u)
+        << ShownMessages()[0].text;
 
     ClearShownMessages();
     GrSetGroupShader("data\\shaders\\default.fx", "TNoSuchTechnique", 0);

@@ -15,6 +15,16 @@ constexpr int kMouseButtons = 8;
 bool ValidKey(int key) { return key >= 0 && key < 256; }
 bool ValidButton(int button) { return button >= 0 && button < kMouseButtons; }
 
+// One key or button at an update: `previous` holds the state of the last
+// update, `live` the state now, `pressed` whether it went down since. A tap
+// within the frame (up before, pressed and let go since, up now) is written
+// back as down in the previous state, so it reads as released now.
+void KeepTap(uint8_t& previous, uint8_t live, bool pressed)
+{
+    if (!(previous & kDown) && pressed && !(live & kDown))
+        previous = kDown;
+}
+
 } // namespace
 
 InputManager* InputManager::Acquire() { return SharedInstance<InputManager>::Acquire(); }
@@ -52,8 +62,11 @@ void InputManager::HandleEvent(const PlatformEvent& event)
     switch (event.type) {
     case PlatformEventType::KeyDown:
     case PlatformEventType::KeyUp:
-        if (const int key = KeyCodeFromScancode(event.scancode))
-            m_LiveKeys[key] = event.type == PlatformEventType::KeyDown ? kDown : 0;
+        if (const int key = KeyCodeFromScancode(event.scancode)) {
+            const bool down = event.type == PlatformEventType::KeyDown;
+            m_LiveKeys[key] = down ? kDown : 0;
+            m_PressedKeys[key] |= down;
+        }
         break;
     case PlatformEventType::MouseMotion:
         m_LiveMouse.lX += event.dx;
@@ -64,8 +77,11 @@ void InputManager::HandleEvent(const PlatformEvent& event)
         break;
     case PlatformEventType::MouseButtonDown:
     case PlatformEventType::MouseButtonUp:
-        if (ValidButton(event.button))
-            m_LiveMouse.rgbButtons[event.button] = event.type == PlatformEventType::MouseButtonDown ? kDown : 0;
+        if (ValidButton(event.button)) {
+            const bool down = event.type == PlatformEventType::MouseButtonDown;
+            m_LiveMouse.rgbButtons[event.button] = down ? kDown : 0;
+            m_PressedButtons[event.button] |= down;
+        }
         break;
     case PlatformEventType::FocusGained:
         GlWindowCaptureMouse(true);
@@ -83,15 +99,27 @@ void InputManager::HandleEvent(const PlatformEvent& event)
 
 void InputManager::ReleaseEverything()
 {
+    // A press that came just before the focus went is dropped, not turned
+    // into a release that would act.
     std::memset(m_LiveKeys, 0, sizeof m_LiveKeys);
+    std::memset(m_PressedKeys, 0, sizeof m_PressedKeys);
     m_LiveMouse = MouseState{};
+    std::memset(m_PressedButtons, 0, sizeof m_PressedButtons);
 }
 
 void InputManager::InputUpdate()
 {
+    const int previous = m_Current;
     m_Current = 1 - m_Current;
+    for (int key = 0; key < 256; ++key)
+        KeepTap(m_Keys[previous][key], m_LiveKeys[key], m_PressedKeys[key]);
     std::memcpy(m_Keys[m_Current], m_LiveKeys, sizeof m_LiveKeys);
+    std::memset(m_PressedKeys, 0, sizeof m_PressedKeys);
+
+    for (int button = 0; button < kMouseButtons; ++button)
+        KeepTap(m_Mouse[previous].rgbButtons[button], m_LiveMouse.rgbButtons[button], m_PressedButtons[button]);
     m_Mouse[m_Current] = m_LiveMouse;
+    std::memset(m_PressedButtons, 0, sizeof m_PressedButtons);
     m_LiveMouse.lX = m_LiveMouse.lY = m_LiveMouse.lZ = 0;
     GameControllerRead(&m_Joystick);
 }

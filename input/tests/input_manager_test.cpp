@@ -3,6 +3,7 @@
 #include "input/input_manager.h"
 
 #include "input/key_codes.h"
+#include "input/key_mapping.h"
 
 #include <SDL_scancode.h>
 #include <gtest/gtest.h>
@@ -46,15 +47,85 @@ TEST_F(InputManagerTest, AHeldKeyIsDownEachFrameAndReleasedOnlyInTheFrameAfter)
     EXPECT_FALSE(m_Input->KeyReleased(Key::Up)) << "a release lasts one frame";
 }
 
-TEST_F(InputManagerTest, APressAndReleaseBetweenTwoUpdatesIsNeverSeen)
+// A tap shorter than a frame: down in the previous update, released in this
+// one, and released only once. For every key the keyboard layout has and
+// every mouse button.
+TEST_F(InputManagerTest, APressAndReleaseBetweenTwoUpdatesIsReleasedOnce)
 {
     m_Input->InputUpdate();
-    Press(SDL_SCANCODE_RETURN);
-    Lift(SDL_SCANCODE_RETURN);
+    int keysTapped = 0;
+    for (int scancode = 0; scancode < SDL_NUM_SCANCODES; ++scancode) {
+        const int key = KeyCodeFromScancode(scancode);
+        if (!key)
+            continue;
+        ++keysTapped;
+        Press(scancode);
+        Lift(scancode);
+        m_Input->InputUpdate();
+        EXPECT_FALSE(m_Input->KeyDown(key)) << key;
+        EXPECT_TRUE(m_Input->KeyReleased(key)) << key;
+        if (key < 255) {
+            EXPECT_EQ(m_Input->FirstReleasedKey(), key + 1);
+        }
+        m_Input->InputUpdate();
+        EXPECT_FALSE(m_Input->KeyReleased(key)) << key << " is released once";
+    }
+    EXPECT_GT(keysTapped, 100);
+
+    for (int button = 0; button < 8; ++button) {
+        Button(PlatformEventType::MouseButtonDown, button);
+        Button(PlatformEventType::MouseButtonUp, button);
+        m_Input->InputUpdate();
+        EXPECT_FALSE(m_Input->MouseButtonDown(button)) << button;
+        EXPECT_TRUE(m_Input->MouseButtonReleased(button)) << button;
+        m_Input->InputUpdate();
+        EXPECT_FALSE(m_Input->MouseButtonReleased(button)) << button << " is released once";
+    }
+}
+
+TEST_F(InputManagerTest, TapsBetweenTwoUpdatesAreNeverLost)
+{
     m_Input->InputUpdate();
-    EXPECT_FALSE(m_Input->KeyDown(Key::Return));
+    // Two taps in one frame count (once: a frame holds one release).
+    Press(SDL_SCANCODE_S);
+    Lift(SDL_SCANCODE_S);
+    Press(SDL_SCANCODE_S);
+    Lift(SDL_SCANCODE_S);
+    Button(PlatformEventType::MouseButtonDown, 0);
+    Button(PlatformEventType::MouseButtonUp, 0);
+    Button(PlatformEventType::MouseButtonDown, 0);
+    Button(PlatformEventType::MouseButtonUp, 0);
     m_Input->InputUpdate();
-    EXPECT_FALSE(m_Input->KeyReleased(Key::Return));
+    EXPECT_TRUE(m_Input->KeyReleased(Key::S));
+    EXPECT_TRUE(m_Input->MouseButtonReleased(0));
+
+    // A held key let go and pressed again within a frame stays down, and is
+    // released once when let go.
+    Press(SDL_SCANCODE_SPACE);
+    Button(PlatformEventType::MouseButtonDown, 1);
+    m_Input->InputUpdate();
+    Lift(SDL_SCANCODE_SPACE);
+    Press(SDL_SCANCODE_SPACE);
+    Button(PlatformEventType::MouseButtonUp, 1);
+    Button(PlatformEventType::MouseButtonDown, 1);
+    m_Input->InputUpdate();
+    EXPECT_TRUE(m_Input->KeyDown(Key::Space));
+    EXPECT_TRUE(m_Input->MouseButtonDown(1));
+    Lift(SDL_SCANCODE_SPACE);
+    Button(PlatformEventType::MouseButtonUp, 1);
+    m_Input->InputUpdate();
+    EXPECT_TRUE(m_Input->KeyReleased(Key::Space));
+    EXPECT_TRUE(m_Input->MouseButtonReleased(1));
+
+    // Tapped and then held within a frame: down now, released when let go.
+    Press(SDL_SCANCODE_Q);
+    Lift(SDL_SCANCODE_Q);
+    Press(SDL_SCANCODE_Q);
+    m_Input->InputUpdate();
+    EXPECT_TRUE(m_Input->KeyDown(Key::Q));
+    Lift(SDL_SCANCODE_Q);
+    m_Input->InputUpdate();
+    EXPECT_TRUE(m_Input->KeyReleased(Key::Q));
 }
 
 TEST_F(InputManagerTest, FirstReleasedKeyIsOnePlusTheLowestReleasedCode)
@@ -133,6 +204,14 @@ TEST_F(InputManagerTest, LosingTheFocusLetsGoOfEveryKeyAndButton)
     m_Input->InputUpdate();
     EXPECT_FALSE(m_Input->KeyDown(Key::LeftControl));
     EXPECT_FALSE(m_Input->MouseButtonDown(1));
+
+    // A press just before the focus went is dropped, not taken for a tap.
+    Press(SDL_SCANCODE_F1);
+    Button(PlatformEventType::MouseButtonDown, 0);
+    m_Input->HandleEvent({PlatformEventType::FocusLost, 0, 0, 0, 0});
+    m_Input->InputUpdate();
+    EXPECT_FALSE(m_Input->KeyReleased(Key::F1));
+    EXPECT_FALSE(m_Input->MouseButtonReleased(0));
 }
 
 TEST(InputManagerLifetimeTest, AcquisitionsShareOneInstanceUntilTheLastRelease)

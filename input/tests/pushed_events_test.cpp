@@ -92,6 +92,28 @@ TEST_F(PushedEventsTest, MouseMotionAndClicksReachTheManager)
     EXPECT_TRUE(m_Input->MouseButtonReleased(0));
 }
 
+// Press and release pushed in the same frame, as a quick tap or a touchpad
+// tap-to-click delivers them: the release is seen in the next frame.
+TEST_F(PushedEventsTest, ATapWithinOneFrameIsReleasedInTheNext)
+{
+    ASSERT_TRUE(Frame());
+    PushKey(SDL_KEYDOWN, SDL_SCANCODE_LCTRL);
+    PushKey(SDL_KEYDOWN, SDL_SCANCODE_S);
+    PushKey(SDL_KEYUP, SDL_SCANCODE_S);
+    PushKey(SDL_KEYUP, SDL_SCANCODE_LCTRL);
+    PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+    PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+    ASSERT_TRUE(Frame());
+    EXPECT_TRUE(m_Input->KeyReleased(Key::S));
+    EXPECT_TRUE(m_Input->KeyReleased(Key::LeftControl));
+    EXPECT_TRUE(m_Input->MouseButtonReleased(0));
+    EXPECT_FALSE(m_Input->MouseButtonDown(0));
+
+    ASSERT_TRUE(Frame());
+    EXPECT_FALSE(m_Input->KeyReleased(Key::S)) << "one tap, one release";
+    EXPECT_FALSE(m_Input->MouseButtonReleased(0));
+}
+
 TEST_F(PushedEventsTest, ClosingTheWindowEndsTheLoop)
 {
     SDL_Event close{};

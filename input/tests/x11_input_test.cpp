@@ -8,23 +8,16 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <cstdlib>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
-
 TEST(X11InputTest, RealKeysAndMouseMotionReachTheInputManager)
 {
-    if (!ProgramInstalled("Xvfb") || !ProgramInstalled("xdotool")) {
+    if (!Installed("Xvfb") || !Installed("xdotool")) {
         if (RunningInCi())
             FAIL() << "Xvfb or xdotool is missing, though CI installs both (scripts/install-deps.sh)";
         GTEST_SKIP() << "needs Xvfb and xdotool (scripts/packages.txt)";
@@ -41,16 +34,17 @@ TEST(X11InputTest, RealKeysAndMouseMotionReachTheInputManager)
 
     // A borderless window at the top-left corner of the screen.
     const std::string geometry =
-        ShellOutput(env + "xdotool search --sync --name 'Vellomar input probe' getwindowgeometry");
+        Output(env + "xdotool search --sync --name 'Vellomar input probe' getwindowgeometry");
     EXPECT_NE(geometry.find("Position: 0,0"), std::string::npos) << geometry;
     EXPECT_NE(geometry.find("Geometry: 200x150"), std::string::npos) << geometry;
 
     // The pointer is put over the window, then moved by (30, -20) while the
-    // window captures it. Each key is held for a few frames: a tap between
-    // two frames is never seen.
+    // window captures it. Each key is held for a few frames, except F2,
+    // which is tapped (pressed and released at once, within one frame).
     std::string keys = env + "xdotool mousemove 100 75 sleep 0.2 mousemove_relative -- 30 -20 sleep 0.2";
-    for (const char* key : {"a", "F1", "KP_Enter", "Return", "equal", "Escape"})
+    for (const char* key : {"a", "F1", "KP_Enter", "Return", "equal"})
         keys += std::string(" keydown ") + key + " sleep 0.1 keyup " + key + " sleep 0.1";
+    keys += " key --delay 0 F2 sleep 0.1 keydown Escape sleep 0.1 keyup Escape";
     ASSERT_EQ(std::system(keys.c_str()), 0);
 
     std::vector<std::string> lines;
@@ -69,7 +63,7 @@ TEST(X11InputTest, RealKeysAndMouseMotionReachTheInputManager)
     EXPECT_EQ(WEXITSTATUS(status), 0) << "Escape ends the probe";
 
     std::vector<std::string> expected;
-    for (int code : {Key::A, Key::F1, Key::NumpadEnter, Key::Return, Key::Equals, Key::Escape})
+    for (int code : {Key::A, Key::F1, Key::NumpadEnter, Key::Return, Key::Equals, Key::F2, Key::Escape})
         expected.push_back("released " + std::to_string(code + 1) + "\n");
     expected.push_back("captured\n");
     EXPECT_EQ(lines, expected);

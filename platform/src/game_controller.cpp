@@ -1,5 +1,7 @@
 #include "platform/game_controller.h"
 
+#include "sdl_shutdown.h"
+
 #include <SDL.h>
 
 #include <cstdio>
@@ -26,7 +28,7 @@ bool GameControllerOpen()
             g_Controller = SDL_GameControllerOpen(i); // on failure try the next one
     }
     if (!g_Controller)
-        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        StopSdlSubsystems(SDL_INIT_GAMECONTROLLER);
     return g_Controller != nullptr;
 }
 
@@ -36,7 +38,7 @@ void GameControllerClose()
         return;
     SDL_GameControllerClose(g_Controller);
     g_Controller = nullptr;
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    StopSdlSubsystems(SDL_INIT_GAMECONTROLLER);
 }
 
 bool GameControllerIsOpen() { return g_Controller != nullptr; }

@@ -1,6 +1,7 @@
 #include "platform/gl_window.h"
 
 #include "platform/display_check.h"
+#include "sdl_shutdown.h"
 
 #include <SDL.h>
 
@@ -26,15 +27,13 @@ bool GlWindowOpen(const char* title, int width, int height, bool fullScreen)
 {
     if (!title)
         title = "";
-    const std::string missing = MissingDisplayReason();
-    if (!missing.empty())
-        return Fail(title, "no display found (" + missing + "); start it from a desktop session");
     if (g_Window)
         return Fail(title, "a window is already open");
     if (width <= 0 || height <= 0)
         return Fail(title, "window size " + std::to_string(width) + " x " + std::to_string(height) + " is not valid");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        return Fail(title, std::string("cannot start the video system: ") + SDL_GetError());
+    std::string noDisplay;
+    if (!StartVideoOnDisplay(&noDisplay))
+        return Fail(title, "no display: " + noDisplay + "; start it from a desktop session");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -59,7 +58,7 @@ bool GlWindowOpen(const char* title, int width, int height, bool fullScreen)
     g_Window = SDL_CreateWindow(title, 0, 0, windowWidth, windowHeight, flags);
     if (!g_Window) {
         Fail(title, std::string("cannot create the window: ") + SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        StopSdlSubsystems(SDL_INIT_VIDEO);
         return false;
     }
     g_Context = SDL_GL_CreateContext(g_Window);
@@ -83,7 +82,7 @@ void GlWindowClose()
     if (g_Window) {
         SDL_SetRelativeMouseMode(SDL_FALSE);
         SDL_DestroyWindow(g_Window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        StopSdlSubsystems(SDL_INIT_VIDEO);
     }
     g_Window = nullptr;
     g_Vsync = false;

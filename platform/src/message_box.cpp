@@ -6,6 +6,8 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -15,6 +17,13 @@ std::vector<ShownMessage>& Record()
 {
     static std::vector<ShownMessage> record;
     return record;
+}
+
+// Text and caption of every message ShowMessageBoxOnce has shown.
+std::set<std::pair<std::string, std::string>>& ShownOnce()
+{
+    static std::set<std::pair<std::string, std::string>> shown;
+    return shown;
 }
 
 // A plain box with an OK button, over the game's window when it is open
@@ -49,8 +58,20 @@ void ShowMessageBox(const char* text, const char* caption)
     std::fflush(stderr);
 }
 
+bool ShowMessageBoxOnce(const char* text, const char* caption)
+{
+    if (!ShownOnce().emplace(text ? text : "", caption ? caption : "").second)
+        return false;
+    ShowMessageBox(text, caption);
+    return true;
+}
+
 void SetMessageBoxesHeadless(bool headless) { g_ForcedHeadless = headless; }
 
 const std::vector<ShownMessage>& ShownMessages() { return Record(); }
 
-void ClearShownMessages() { Record().clear(); }
+void ClearShownMessages()
+{
+    Record().clear();
+    ShownOnce().clear();
+}

@@ -24,6 +24,28 @@ TEST(MessageBoxTest, HeadlessMessagesGoToStderrAndTheRecordInOrder)
     EXPECT_TRUE(ShownMessages().empty());
 }
 
+TEST(MessageBoxTest, AFailureShownOnceIsNotShownAgainUntilTheRecordIsCleared)
+{
+    SetMessageBoxesHeadless(true);
+    ClearShownMessages();
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(ShowMessageBoxOnce("FAILED: a.tga", "ERROR"));
+    EXPECT_FALSE(ShowMessageBoxOnce("FAILED: a.tga", "ERROR"));
+    EXPECT_TRUE(ShowMessageBoxOnce("FAILED: b.tga", "ERROR"));
+    EXPECT_TRUE(ShowMessageBoxOnce("FAILED: a.tga", "NOTE")) << "another caption is another message";
+    ShowMessageBox("Save successful!", "nOTE");
+    ShowMessageBox("Save successful!", "nOTE");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "ERROR: FAILED: a.tga\nERROR: FAILED: b.tga\nNOTE: FAILED: a.tga\nnOTE: Save successful!\n"
+              "nOTE: Save successful!\n");
+
+    ClearShownMessages();
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(ShowMessageBoxOnce("FAILED: a.tga", "ERROR"));
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(ShownMessages().size(), 1u);
+}
+
 TEST(MessageBoxTest, TheOffscreenDriverNeverBlocks)
 {
     // The test environment selects SDL's offscreen driver: without being told,

@@ -255,6 +255,33 @@ TEST_F(RaceManagerTest, APlayerWhosePositionIsLostEndsTheRaceAComputerRacerStops
     EXPECT_EQ(raceEnds.count, 1); // said once
 }
 
+TEST_F(RaceManagerTest, ARacerOnAHugeCoarseTrackIsStillLocatedAndLapsCount)
+{
+    // Three control points 10 000 000 units out: the curve bulges millions
+    // of units away from the control polygon Locate measures against, yet
+    // every racer on it is on the track.
+    track.Clear();
+    for (int i = 0; i < 3; ++i) {
+        const double a = 2.0 * std::numbers::pi * i / 3.0;
+        track.AddPoint({1.0e7 * std::cos(a), 0.0, 1.0e7 * std::sin(a)});
+    }
+    values.lapCount = 1;
+    EventCounter raceEnds(EVENT_RACE_END);
+    const int player = AddRacer(OBJECT_FIRE_FORCE, true);
+    StartRace();
+    RunCountdown();
+    double farthest = 0.0;
+    for (int i = 1; i <= 20; ++i) {
+        MoveTo(player, i < 20 ? i * 0.05 : 0.01);
+        double u = 0.0;
+        farthest = std::max(farthest, track.Locate(RacerOf(player).body->position, u));
+        Frame(500.0);
+    }
+    EXPECT_GT(farthest, 1.0e6);
+    EXPECT_EQ(raceEnds.count, 0);
+    EXPECT_EQ(RacerOf(player).laps, 1);
+}
+
 TEST_F(RaceManagerTest, RaceClockLineShowsTimeWithMillisecondsAndLaps)
 {
     values.lapCount = 3;

@@ -12,7 +12,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <chrono>
+#include <csignal>
 #include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -86,7 +91,7 @@ public:
     }
     std::string Xdotool(const std::string& arguments)
     {
-        return ShellOutput("DISPLAY=" + m_Display + " xdotool " + arguments);
+        return Output("DISPLAY=" + m_Display + " xdotool " + arguments);
     }
     // The game's exit status once it ends within `seconds`; -1000 if it does not.
     int WaitForExit(double seconds)
@@ -138,7 +143,7 @@ struct Picture {
 
 bool NeedsXvfb()
 {
-    if (ProgramInstalled("Xvfb") && ProgramInstalled("xdotool"))
+    if (Installed("Xvfb") && Installed("xdotool"))
         return false;
     if (RunningInCi())
         ADD_FAILURE() << "Xvfb or xdotool is missing, though CI installs both (scripts/install-deps.sh)";
@@ -156,7 +161,7 @@ TEST(VellomarEndToEndTest, AWholeGameWithRealKeysFromIntroToExitStoresTheNewInit
     if (NeedsXvfb())
         GTEST_SKIP() << "needs Xvfb and xdotool (scripts/packages.txt)";
     ScratchCopy folder("vellomar_e2e");
-    XvfbServer server("1024x768x24");
+    XvfbServer server(1024, 768);
     ASSERT_TRUE(server.Running());
     GameRun game(server.Display(), folder.Root());
     ASSERT_TRUE(game.WaitForWindow());
@@ -233,7 +238,7 @@ TEST(VellomarEndToEndTest, FullScreenCoversTheWholeScreenWithoutChangingItsSize)
     std::ofstream(folder.Root() / "data" / "cfg" / "stconfig.cfg")
         << "Graphics\n\tScreen_Width = 640\n\tScreen_Height = 480\n\tColor_Depth = 32\n\tFull_Screen_Mode = 2\n"
         << "Sound\n\tMusicVolume= 0\n\tSoundVolume= 0\n";
-    XvfbServer server("1024x768x24");
+    XvfbServer server(1024, 768);
     ASSERT_TRUE(server.Running());
     GameRun game(server.Display(), folder.Root());
     ASSERT_TRUE(game.WaitForWindow());
@@ -263,7 +268,7 @@ TEST(VellomarEndToEndTest, WithoutADisplayItSaysSoOnTheTerminalAndExitsNonZero)
     const std::string command = "cd '" + folder.Root().string() +
                                 "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout -k 5 30 " +
                                 VELLOMAR_PATH + " 2>&1; echo status=$?";
-    const std::string output = ShellOutput(command);
+    const std::string output = Output(command);
     EXPECT_NE(output.find("no display"), std::string::npos) << output;
     EXPECT_NE(output.find("Cannot Create Game"), std::string::npos) << output;
     EXPECT_NE(output.find("status=255"), std::string::npos) << output;

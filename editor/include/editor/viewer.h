@@ -2,9 +2,11 @@
 // Viewer: the editor's whole state — the track being edited, the editing
 // mode, the cursor and the point being dragged — and its per-frame update,
 // which turns this frame's keys and mouse into track edits and draw calls.
+#include "editor/control_shortcut.h"
 #include "editor/cursor.h"
 #include "editor/editor_graphics.h"
 #include "editor/editor_input.h"
+#include "input/key_codes.h"
 #include "track/race_track.h"
 
 #include <string>
@@ -56,4 +58,6 @@ private:
 
     EditorGraphics& m_Graphics;
     std::string m_TrackFile;
+    ControlShortcut m_SaveShortcut{Key::S};
+    ControlShortcut m_LoadShortcut{Key::L};
 };

@@ -30,7 +30,9 @@ struct GrHotSpot {
 GrObject* GrLoadObject(const char* strGobFile, int group);
 
 // A mesh from an .x model, named after the file. A model that cannot be read
-// still gives an object (drawing nothing) after a message box.
+// still gives an object (drawing nothing) after a message box naming the
+// file and the reason. Each failing file, image or effect is shown once per
+// run, however often the scene is reset and loads it again.
 GrObject* GrCreateModel(const char* strFile, const char* strShader, const char* strTechnique, int group);
 
 // A textured square as tall (screen units) as the image is in pixels

@@ -7,10 +7,13 @@
 // The window system's events reach the manager through the platform's
 // event pump (platform/event_pump.h): PumpEvents delivers them between
 // frames into a live state, and InputUpdate takes a snapshot of that state as
-// the frame's current state. A key pressed and released between two updates
-// is therefore never seen. While the window has the focus the mouse is
-// captured (hidden cursor, relative motion only); losing the focus releases
-// it and lets go of every key and button.
+// the frame's current state. A tap shorter than a frame still counts: a key
+// or button pressed and released between two updates reads as down in the
+// previous update and released in this one. Several taps between two
+// updates count once, and a held key let go and pressed again between two
+// updates stays down. While the window has the focus the mouse is captured
+// (hidden cursor, relative motion only); losing the focus releases it and
+// lets go of every key and button.
 #include "platform/event_pump.h"
 #include "platform/game_controller.h"
 
@@ -40,7 +43,9 @@ public:
     bool InputInit(void* window, void* instance);
 
     // Once per frame, before any query of the frame: the current states
-    // become the previous ones and the live states the current ones.
+    // become the previous ones and the live states the current ones, except
+    // that a press or a release since the last update is never lost (see the
+    // top of this file).
     void InputUpdate();
 
     // Key codes are those of key_codes.h; codes outside 0-255 are never down.
@@ -78,6 +83,10 @@ private:
     int m_Current = 0;
     uint8_t m_LiveKeys[256] = {};
     MouseState m_LiveMouse;        // motion accumulates until the next update
+    // Went down since the last update, so InputUpdate can tell a tap from a
+    // key or button that stayed up.
+    bool m_PressedKeys[256] = {};
+    bool m_PressedButtons[8] = {};
     GameControllerState m_Joystick;
     bool m_Initialised = false;
 };

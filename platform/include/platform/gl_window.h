@@ -8,12 +8,13 @@
 // refresh where the driver allows it (see GlWindowHasVsync).
 
 // Opens the window and makes its context current. Returns false, after one
-// line on stderr that names the title and the problem, when there is no
-// display (see display_check.h), when a window is already open, or when SDL
-// cannot create the window or a 3.3 core context.
+// line on stderr that names the title and the problem, when no display can be
+// reached (the line names it, see display_check.h), when a window is already
+// open, or when SDL cannot create the window or a 3.3 core context.
 bool GlWindowOpen(const char* title, int width, int height, bool fullScreen);
 
-// Destroys the context and the window; harmless when none is open.
+// Destroys the context and the window; harmless when none is open. SDL is
+// shut down altogether when no other part of it is still in use.
 void GlWindowClose();
 
 bool GlWindowIsOpen();

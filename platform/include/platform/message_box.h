@@ -20,10 +20,17 @@ struct ShownMessage {
 // May be called before or after the window exists.
 void ShowMessageBox(const char* text, const char* caption);
 
+// As ShowMessageBox, unless ShowMessageBoxOnce already showed this text
+// under this caption in this run (or since the last ClearShownMessages): for
+// failures that would otherwise come back every time the same file is
+// loaded again. Returns true when the message was shown now.
+bool ShowMessageBoxOnce(const char* text, const char* caption);
+
 // true: never open a real box from now on (stderr and record only).
 void SetMessageBoxesHeadless(bool headless);
 
 // Messages shown since the start or the last clear, oldest first.
 // The reference stays valid for the life of the program.
 const std::vector<ShownMessage>& ShownMessages();
+// Empties the record and lets ShowMessageBoxOnce show every message again.
 void ClearShownMessages();
