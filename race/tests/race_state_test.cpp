@@ -17,6 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
 #include <SDL2/SDL_scancode.h>
 
 namespace {
@@ -270,6 +274,60 @@ TEST(RaceState, AMissingTrackIsReportedAndTheRaceReturnsToTheMenu)
     EXPECT_NE(ShownMessages()[0].text.find("no_such_track.trk"), std::string::npos);
     EXPECT_EQ(race.Frame(), SM_Race::kMenuState);
     race.state.Exit();
+    ClearShownMessages();
+}
+
+// A copy of the shipped definition files in a scratch folder, with the
+// player's (Fire Force) replaced by `text`, or missing when `text` is null.
+struct DefinitionFolder {
+    explicit DefinitionFolder(const char* playerText)
+        : root(std::filesystem::temp_directory_path() / ("race_goa_" + std::to_string(getpid())))
+    {
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root);
+        for (const auto& entry : std::filesystem::directory_iterator("data/objects"))
+            if (entry.path().extension() == ".goa")
+                std::filesystem::copy_file(entry.path(), root / entry.path().filename());
+        const std::filesystem::path changed = root / ObjectDefinitionFile(OBJECT_FIRE_FORCE);
+        std::filesystem::remove(changed);
+        if (playerText)
+            std::ofstream(changed) << playerText;
+    }
+    ~DefinitionFolder() { std::filesystem::remove_all(root); }
+    std::string Folder() const { return root.string() + "/"; }
+    std::filesystem::path root;
+};
+
+TEST(RaceState, APlayersRacerWithoutABodyIsReportedByItsFileAndNoRaceStarts)
+{
+    struct Case {
+        const char* name;
+        const char* playerText; // null: the file is missing
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"missing", nullptr, "cannot be opened"},
+        {"garbage", "\x01\x02 not a definition\n", "no <physics> section"},
+        {"graphics only", "<graphics>\nFileLocation=\"data\\objects\\fireforce.gob\"\n</graphics>\n",
+         "no <physics> section"},
+    };
+    SetMessageBoxesHeadless(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearShownMessages();
+        DefinitionFolder folder(c.playerText);
+        RaceOptions options = RaceState::TestOptions();
+        options.objectsFolder = folder.Folder();
+        RaceState race(nullptr, options);
+        race.state.Init();
+        EXPECT_FALSE(race.state.Ready());
+        ASSERT_EQ(ShownMessages().size(), 1u);
+        EXPECT_NE(ShownMessages()[0].text.find("fireforce.goa"), std::string::npos) << ShownMessages()[0].text;
+        EXPECT_NE(ShownMessages()[0].text.find(c.reason), std::string::npos) << ShownMessages()[0].text;
+        EXPECT_EQ(race.Frame(), SM_Race::kMenuState);
+        race.state.Exit();
+        EXPECT_EQ(PhysicsManager::BodyCount(), 0);
+    }
     ClearShownMessages();
 }
 
