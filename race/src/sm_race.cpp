@@ -16,6 +16,7 @@
 #include "platform/message_box.h"
 #include "race/race_manager.h"
 #include "race/race_values.h"
+#include "race/raceable_track.h"
 #include "tube/track_graphics.h"
 
 #include <cmath>
@@ -93,11 +94,12 @@ void SM_Race::Init()
         Refuse("Cannot race: the track " + m_Options.trackFile + " could not be loaded (" + whyNot + ")");
         return;
     }
-    Spline& centreLine = m_Track.CentreLine();
-    if (centreLine.PointCount() < 3) {
-        Refuse("Cannot race: the track " + m_Options.trackFile + " has no centre line");
+    const std::string problem = WhyTrackCannotBeRaced(m_Track);
+    if (!problem.empty()) {
+        Refuse("Cannot race on the track " + m_Options.trackFile + ": " + problem);
         return;
     }
+    Spline& centreLine = m_Track.CentreLine();
     centreLine.SetUp(Vector3D(0, 0, 1));
     m_Options.buildTrackGraphics(m_Track);
     centreLine.SetUp(Vector3D(0, 1, 0));

@@ -13,6 +13,7 @@
 #include "physics/rigid_body.h"
 #include "platform/message_box.h"
 #include "scores/time_format.h"
+#include "track/track_file.h"
 #include "sound/sound_manager.h"
 
 #include <gtest/gtest.h>
@@ -328,6 +329,56 @@ TEST(RaceState, APlayersRacerWithoutABodyIsReportedByItsFileAndNoRaceStarts)
         race.state.Exit();
         EXPECT_EQ(PhysicsManager::BodyCount(), 0);
     }
+    ClearShownMessages();
+}
+
+TEST(RaceState, ATrackWithoutACentreLineOrATubeIsReportedByItsFileAndNoRaceStarts)
+{
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("race_track_" + std::to_string(getpid()) + ".trk");
+    struct Case {
+        const char* name;
+        std::vector<Point3D> points;
+        std::vector<double> sections; // u of each section; empty: those the editor makes
+        const char* reason;
+    };
+    const std::vector<Point3D> square = {{0, 0, 0}, {200, 0, 0}, {200, 200, 0}, {0, 200, 0}};
+    const Case cases[] = {
+        {"one point three times", {{5, 5, 0}, {5, 5, 0}, {5, 5, 0}}, {}, "no centre line"},
+        {"one section", square, {0.5}, "1 tube sections lie at fewer than two places"},
+        {"sections only at the start and the end", square, {0.0, 1.0}, "2 tube sections lie at fewer"},
+        {"no section", square, {-1.0}, "0 tube sections"},
+    };
+    SetMessageBoxesHeadless(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RaceTrack track;
+        for (const Point3D& point : c.points)
+            track.AddControlPoint(point);
+        if (!c.sections.empty()) {
+            track.m_Sections.Clear();
+            for (double u : c.sections) {
+                TrackSection section;
+                section.u = u;
+                if (u >= 0.0)
+                    track.m_Sections.Append(section);
+            }
+        }
+        ASSERT_TRUE(track.Save(file.string()));
+        ClearShownMessages();
+        RaceOptions options = RaceState::TestOptions();
+        options.trackFile = file.string();
+        RaceState race(nullptr, options);
+        race.state.Init();
+        EXPECT_FALSE(race.state.Ready());
+        ASSERT_EQ(ShownMessages().size(), 1u);
+        EXPECT_NE(ShownMessages()[0].text.find(file.string()), std::string::npos) << ShownMessages()[0].text;
+        EXPECT_NE(ShownMessages()[0].text.find(c.reason), std::string::npos) << ShownMessages()[0].text;
+        EXPECT_EQ(race.Frame(), SM_Race::kMenuState);
+        race.state.Exit();
+    }
+    std::filesystem::remove(file);
+    std::filesystem::remove(file.string() + kTrackBackupSuffix);
     ClearShownMessages();
 }
 

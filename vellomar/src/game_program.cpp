@@ -7,6 +7,7 @@
 #include "input/input_manager.h"
 #include "physics/physics_constants.h"
 #include "physics/physics_manager.h"
+#include "race/raceable_track.h"
 #include "race/sm_race.h"
 #include "scores/sm_high_score.h"
 #include "platform/event_pump.h"
@@ -151,8 +152,8 @@ bool RaceTrackUsable(const char* trackFile)
     std::string whyNot;
     if (!track.Load(trackFile, &whyNot))
         whyNot = "The race track cannot be read (" + whyNot + ")";
-    else if (track.CentreLine().PointCount() < 3 || !(track.CentreLine().GetLength() > 0))
-        whyNot = "The race track has no centre line to race on";
+    else if (const std::string problem = WhyTrackCannotBeRaced(track); !problem.empty())
+        whyNot = "The race track cannot be raced on: " + problem;
     if (whyNot.empty())
         return true;
     ShowMessageBox((whyNot + "\n" + trackFile).c_str(), "ERROR");

@@ -92,7 +92,7 @@ private:
     std::optional<MenuContext> m_MenuContext;
 };
 
-// Checks that the race track can be raced on: it loads and its centre line
-// has at least three points and a length. Otherwise shows a message naming
+// Checks that the race track can be raced on: it loads and passes
+// WhyTrackCannotBeRaced (race/raceable_track.h). Otherwise shows a message naming
 // the file and the reason, and returns false.
 bool RaceTrackUsable(const char* trackFile = kRaceTrackFile);
