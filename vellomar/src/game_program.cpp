@@ -20,6 +20,19 @@
 
 #include <cstdio>
 #include <ctime>
+#include <string>
+
+namespace {
+
+// The largest window side the window system makes, in pixels.
+constexpr int kMaxWindowSide = 16384;
+
+bool UsableWindowSize(int width, int height)
+{
+    return width >= 1 && height >= 1 && width <= kMaxWindowSide && height <= kMaxWindowSide;
+}
+
+} // namespace
 
 GameProgram::GameProgram()
     : m_Random(static_cast<unsigned>(std::time(nullptr))), m_RaceManager(m_Graphics, m_RaceValues, m_Random)
@@ -63,6 +76,16 @@ bool GameProgram::Initialise()
     m_Settings = ReadGameSettings(kGameSettingsFile);
     if (!m_Settings.opened)
         ShowMessageBox("Could not open stconfig.cfg", "ERROR");
+    if (!UsableWindowSize(m_Settings.screenWidth, m_Settings.screenHeight)) {
+        const GameSettings defaults;
+        const std::string told = "stconfig.cfg: Screen_Width " + std::to_string(m_Settings.screenWidth) +
+                                 " x Screen_Height " + std::to_string(m_Settings.screenHeight) +
+                                 " is not a window size that can be made; " + std::to_string(defaults.screenWidth) +
+                                 " x " + std::to_string(defaults.screenHeight) + " is used";
+        ShowMessageBox(told.c_str(), "ERROR");
+        m_Settings.screenWidth = defaults.screenWidth;
+        m_Settings.screenHeight = defaults.screenHeight;
+    }
 
     if (GrInitialize("Vellomar", m_Settings.screenWidth, m_Settings.screenHeight, m_Settings.colorDepth,
                      m_Settings.fullScreen) < 0)
