@@ -6,7 +6,7 @@
 #include "core/event_listener.h"
 #include "core/event_system.h"
 #include "game/ai_manager.h"
-#include "game/delayed_events.h"
+#include "game/delayed_event_poster.h"
 #include "game/explosion_event.h"
 #include "game/game_object.h"
 #include "game/object_database.h"
