@@ -37,13 +37,19 @@ public:
     // Links the repository's data/ into the folder as data/ (read-only use:
     // anything written under it lands in the repository). The repository is
     // VELLOMAR_SOURCE_DIR, which test_main.cpp puts in the environment.
-    void LinkShippedData() const
+    void LinkShippedData() const { std::filesystem::create_directory_symlink(ShippedData(), m_Path / "data"); }
+    // Copies the repository's data/ into the folder as data/, for programs
+    // that write under data/ (score files, settings).
+    void CopyShippedData() const
     {
-        std::filesystem::create_directory_symlink(std::filesystem::path(std::getenv("VELLOMAR_SOURCE_DIR")) / "data",
-                                                  m_Path / "data");
+        std::filesystem::copy(ShippedData(), m_Path / "data", std::filesystem::copy_options::recursive);
     }
 
 private:
+    static std::filesystem::path ShippedData()
+    {
+        return std::filesystem::path(std::getenv("VELLOMAR_SOURCE_DIR")) / "data";
+    }
     // "_" and the running test's name ('/' of parameterised names made '_'),
     // or nothing outside a test.
     static std::string RunningTestName()
