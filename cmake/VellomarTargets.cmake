@@ -13,9 +13,11 @@ endif()
 
 add_custom_target(fuzzers)
 
-# The shared main() of the test programs (sets the headless environment).
+# The shared main() of the test programs (sets the headless environment);
+# test programs also find testsupport/'s headers (scratch_folder.h) through it.
 add_library(vellomar_test_main OBJECT ${PROJECT_SOURCE_DIR}/testsupport/test_main.cpp)
 target_link_libraries(vellomar_test_main PUBLIC GTest::gtest)
+target_include_directories(vellomar_test_main PUBLIC ${PROJECT_SOURCE_DIR}/testsupport)
 target_compile_definitions(vellomar_test_main PRIVATE VELLOMAR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 
 # Tests that drive programs on a real X server link this (testsupport/xvfb_server.h).

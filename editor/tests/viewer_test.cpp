@@ -4,8 +4,9 @@
 #include "input/key_codes.h"
 #include "track/track_file.h"
 
+#include "scratch_folder.h"
+
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -21,24 +22,15 @@ namespace {
 // A fresh folder for track files, removed after the test.
 class TrackFolder : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::temp_directory_path() / (std::string("quorrin_") + info->name() + "_" + std::to_string(getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        trackFile = (folder / "race00.trk").string();
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     std::string Bytes() const
     {
         std::ifstream in(trackFile, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
 
-    fs::path folder;
-    std::string trackFile;
+    ScratchFolder scratch{"quorrin_viewer"};
+    const fs::path& folder = scratch.Path();
+    const std::string trackFile = scratch.PathOf("race00.trk");
 };
 
 // Clicks a loop of points in add mode.

@@ -1,7 +1,5 @@
 #include "game/ai_manager.h"
 
-#include <algorithm>
-
 namespace {
 
 // Behaviour states hold their agent's id and find the agent anew on every

@@ -31,12 +31,6 @@ const char* ObjectDisplayName(int type)
     return kind ? kind->displayName : "";
 }
 
-const char* ObjectDefinitionFile(int type)
-{
-    const ObjectKind* kind = Find(type);
-    return kind ? kind->definitionFile : "";
-}
-
 std::string ObjectDefinitionPath(int type, const std::string& objectsFolder)
 {
     const ObjectKind* kind = Find(type);

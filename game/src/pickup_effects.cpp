@@ -1,7 +1,7 @@
 #include "game/pickup_effects.h"
 
 #include "core/event_system.h"
-#include "game/delayed_events.h"
+#include "game/delayed_event_poster.h"
 #include "game/explosion_event.h"
 #include "game/game_object.h"
 #include "game/game_sound.h"

@@ -199,7 +199,7 @@ int RecordingGameGraphics::AddLight(const float position[3], float range, const 
     return static_cast<int>(m_Lights.size()) - 1;
 }
 
-void RecordingGameGraphics::AssignLights(int) { ++m_AssignLightsCalls; }
+void RecordingGameGraphics::AssignLights(int) {}
 
 int RecordingGameGraphics::AddCamera(const double eye[3], const double at[3], const double up[3])
 {

@@ -7,7 +7,6 @@
 // stale handle held by the code under test is still safe to look at).
 #include "game/game_graphics.h"
 
-#include <array>
 #include <deque>
 #include <string>
 #include <vector>
@@ -87,7 +86,6 @@ public:
     const std::vector<RecordedFont>& Fonts() const { return m_Fonts; }
     int ResetCount() const { return m_Resets; }
     int CameraClears() const { return m_CameraClears; }
-    int AssignedLightGroups() const { return m_AssignLightsCalls; }
 
     // --- What the test sets up --------------------------------------------
     // Files whose LoadObject / CreateParticleSystem returns null.
@@ -148,5 +146,4 @@ private:
     std::vector<RecordedFont> m_Fonts;
     int m_Resets = 0;
     int m_CameraClears = 0;
-    int m_AssignLightsCalls = 0;
 };

@@ -15,9 +15,10 @@
 #include "track/race_track.h"
 #include "tube/track_graphics.h"
 
+#include "scratch_folder.h"
+
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -38,11 +39,7 @@ class ChaseCameraRenderTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_Previous = fs::current_path();
-        m_Folder = fs::temp_directory_path() / ("game_chase_render_" + std::to_string(::getpid()));
-        fs::create_directories(m_Folder);
-        fs::create_directory_symlink(m_Previous / "data", m_Folder / "data");
-        fs::current_path(m_Folder);
+        m_Scratch.LinkShippedData();
         SetMessageBoxesHeadless(true);
         ClearShownMessages();
         ASSERT_EQ(GrInitialize("chase camera", kWidth, kHeight, 32, false), 0);
@@ -54,8 +51,6 @@ protected:
         m_Database.DestroyDatabase();
         PhysicsManager::Release();
         GrShutdown();
-        fs::current_path(m_Previous);
-        fs::remove_all(m_Folder);
     }
     Shot Render(const char* name)
     {
@@ -71,7 +66,9 @@ protected:
         return shot;
     }
 
-    fs::path m_Previous, m_Folder;
+    ScratchFolder m_Scratch{"game_chase_render"};
+    const fs::path& m_Folder = m_Scratch.Path();
+    const WorkingFolder m_InFolder{m_Folder};
     GrGameGraphics m_Graphics;
     SoundManagerGameSound m_Sound{nullptr};
     SeededRandom m_Random;

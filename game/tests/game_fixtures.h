@@ -7,14 +7,13 @@
 #include "physics/physics_manager.h"
 #include "recording_game_graphics.h"
 #include "recording_game_sound.h"
+#include "scratch_folder.h"
 #include "scripted_random.h"
 #include "track/race_track.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <filesystem>
 #include <fstream>
 #include <numbers>
 #include <string>
@@ -28,28 +27,23 @@ struct RecordingServices {
     GameServices services{graphics, sound, random};
 };
 
-// A folder under the system's temporary folder, removed with the object.
+// A scratch folder of definition files, removed with the object.
 class TempFolder {
 public:
-    explicit TempFolder(const std::string& tag)
-        : m_Path(std::filesystem::temp_directory_path() / ("vellomar_game_" + tag + "_" + std::to_string(getpid())))
-    {
-        std::filesystem::create_directories(m_Path);
-    }
-    ~TempFolder() { std::filesystem::remove_all(m_Path); }
+    explicit TempFolder(const std::string& tag) : m_Folder("vellomar_game_" + tag) {}
 
     // Writes `text` as file `name` in the folder; returns its path.
     std::string Write(const std::string& name, const std::string& text) const
     {
-        const std::string path = (m_Path / name).string();
+        const std::string path = m_Folder.PathOf(name);
         std::ofstream(path, std::ios::binary) << text;
         return path;
     }
     // The folder with a trailing separator, as the factory wants it.
-    std::string Prefix() const { return m_Path.string() + "/"; }
+    std::string Prefix() const { return m_Folder.Path().string() + "/"; }
 
 private:
-    std::filesystem::path m_Path;
+    ScratchFolder m_Folder;
 };
 
 // A racer definition as the shipped ones are written.

@@ -6,7 +6,7 @@
 #include "core/event_listener.h"
 #include "core/event_system.h"
 #include "game/ai_manager.h"
-#include "game/delayed_events.h"
+#include "game/delayed_event_poster.h"
 #include "game/explosion_event.h"
 #include "game/game_object.h"
 #include "game/object_database.h"
@@ -16,9 +16,10 @@
 #include "game/racer_control.h"
 #include "game_fixtures.h"
 #include "input/input_manager.h"
+#include "input/key_codes.h"
+#include "input/key_mapping.h"
 #include "physics/contact_events.h"
 
-#include <SDL_scancode.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -212,7 +213,7 @@ TEST_F(RaceSimulationTest, FourRacersRaceSixtySecondsInsideTheTubeAndAnExplodedR
     for (int id : racers)
         progress[id].lastDistance = m_Database.Lookup(id)->body->follower.distance;
 
-    m_Input->HandleEvent({PlatformEventType::KeyDown, SDL_SCANCODE_UP, 0, 0, 0});
+    m_Input->HandleEvent({PlatformEventType::KeyDown, ScancodeFromKeyCode(Key::Up), 0, 0, 0});
     bool help = false;
     int returned = 0;
     for (int frame = 0; frame < kFrames; ++frame) {

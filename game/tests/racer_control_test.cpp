@@ -8,8 +8,9 @@
 #include "game/racer_control.h"
 #include "game_fixtures.h"
 #include "input/input_manager.h"
+#include "input/key_codes.h"
+#include "input/key_mapping.h"
 
-#include <SDL_scancode.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -97,8 +98,9 @@ protected:
     }
     Racer& RacerOf(int id) { return *static_cast<Racer*>(m_Database.Lookup(id)); }
 
-    void Press(int scancode) { m_Input->HandleEvent({PlatformEventType::KeyDown, scancode, 0, 0, 0}); }
-    void Lift(int scancode) { m_Input->HandleEvent({PlatformEventType::KeyUp, scancode, 0, 0, 0}); }
+    // The key (a game key code) goes down / up as the window system reports it.
+    void Press(int key) { m_Input->HandleEvent({PlatformEventType::KeyDown, ScancodeFromKeyCode(key), 0, 0, 0}); }
+    void Lift(int key) { m_Input->HandleEvent({PlatformEventType::KeyUp, ScancodeFromKeyCode(key), 0, 0, 0}); }
     // One race frame of the player's control: the input is updated first, as the frame does.
     void Frame(int player)
     {
@@ -106,11 +108,11 @@ protected:
         PlayerControl(m_Database, player, *m_Input, m_HelpShown);
     }
     // A quick tap: down for one frame, released in the next.
-    void Tap(int scancode, int player)
+    void Tap(int key, int player)
     {
-        Press(scancode);
+        Press(key);
         Frame(player);
-        Lift(scancode);
+        Lift(key);
         Frame(player);
     }
 
@@ -145,10 +147,10 @@ TEST_F(RacerControlTest, HeldKeysQueueTheirForcesInOrderAndBothStrafesCancelTheT
 {
     const int player = AddRacer(false);
     RigidBody& body = *RacerOf(player).body;
-    Press(SDL_SCANCODE_RIGHT);
-    Press(SDL_SCANCODE_UP);
-    Press(SDL_SCANCODE_LEFT);
-    Press(SDL_SCANCODE_DOWN);
+    Press(Key::Right);
+    Press(Key::Up);
+    Press(Key::Left);
+    Press(Key::Down);
     for (int frame = 0; frame < 3; ++frame) {
         body.forces.clear();
         Frame(player);
@@ -156,29 +158,29 @@ TEST_F(RacerControlTest, HeldKeysQueueTheirForcesInOrderAndBothStrafesCancelTheT
                   (Ints{FORCE_FRAME_MARK, FORCE_THRUST, FORCE_BRAKE, FORCE_STRAFE_MINUS, FORCE_STRAFE_PLUS}));
     }
     EXPECT_EQ(RacerOf(player).tilt, 0.0f);
-    for (int key : {SDL_SCANCODE_RIGHT, SDL_SCANCODE_UP, SDL_SCANCODE_LEFT, SDL_SCANCODE_DOWN})
+    for (int key : {Key::Right, Key::Up, Key::Left, Key::Down})
         Lift(key);
 
     // The other keys of the same commands: numeric pad 8 and 2, Z and X.
     struct Case {
-        int scancode;
+        int key;
         int force;
         float tiltSign;
-    } cases[] = {{SDL_SCANCODE_KP_8, FORCE_THRUST, 0},
-                 {SDL_SCANCODE_KP_2, FORCE_BRAKE, 0},
-                 {SDL_SCANCODE_Z, FORCE_STRAFE_MINUS, 1},
-                 {SDL_SCANCODE_X, FORCE_STRAFE_PLUS, -1}};
+    } cases[] = {{Key::Numpad8, FORCE_THRUST, 0},
+                 {Key::Numpad2, FORCE_BRAKE, 0},
+                 {Key::Z, FORCE_STRAFE_MINUS, 1},
+                 {Key::X, FORCE_STRAFE_PLUS, -1}};
     for (const Case& c : cases) {
         RacerOf(player).tilt = 0;
         body.forces.clear();
-        Press(c.scancode);
+        Press(c.key);
         Frame(player);
         Frame(player);
-        Lift(c.scancode);
+        Lift(c.key);
         Frame(player);
         EXPECT_EQ(ForceTypes(body), (Ints{FORCE_FRAME_MARK, c.force, FORCE_FRAME_MARK, c.force, FORCE_FRAME_MARK}))
-            << c.scancode;
-        EXPECT_EQ(RacerOf(player).tilt, c.tiltSign * 2 * kTiltPerFrame) << c.scancode;
+            << c.key;
+        EXPECT_EQ(RacerOf(player).tilt, c.tiltSign * 2 * kTiltPerFrame) << c.key;
     }
 }
 
@@ -186,13 +188,13 @@ TEST_F(RacerControlTest, HelpStopsDrivingButNotTheCameraAndHealthKeys)
 {
     const int player = AddRacer(false);
     Racer& racer = RacerOf(player);
-    Press(SDL_SCANCODE_F1);
-    Press(SDL_SCANCODE_UP);
+    Press(Key::F1);
+    Press(Key::Up);
     Frame(player);
     EXPECT_TRUE(m_HelpShown);
     EXPECT_EQ(ForceTypes(*racer.body), Ints{});
-    Lift(SDL_SCANCODE_F1);
-    Tap(SDL_SCANCODE_C, player);
+    Lift(Key::F1);
+    Tap(Key::C, player);
     EXPECT_EQ(racer.cameraMode, 1) << "C acts while help is shown";
     EXPECT_EQ(ForceTypes(*racer.body), Ints{});
 
@@ -206,26 +208,26 @@ TEST_F(RacerControlTest, KeysActOnReleaseCameraCyclesAndHealthStaysWithinItsRang
     const int player = AddRacer(false);
     Racer& racer = RacerOf(player);
 
-    Press(SDL_SCANCODE_C);
+    Press(Key::C);
     for (int frame = 0; frame < 5; ++frame)
         Frame(player);
     EXPECT_EQ(racer.cameraMode, 0) << "holding C does nothing";
-    Lift(SDL_SCANCODE_C);
+    Lift(Key::C);
     Frame(player);
     EXPECT_EQ(racer.cameraMode, 1);
     for (int tap = 0; tap < 3; ++tap)
-        Tap(SDL_SCANCODE_C, player);
+        Tap(Key::C, player);
     EXPECT_EQ(racer.cameraMode, 0) << "four releases come back to mode 0";
 
     racer.health = 95;
-    Tap(SDL_SCANCODE_P, player);
+    Tap(Key::P, player);
     EXPECT_EQ(racer.health, 100);
     racer.health = 5;
-    Tap(SDL_SCANCODE_O, player);
+    Tap(Key::O, player);
     EXPECT_EQ(racer.health, 0);
-    Tap(SDL_SCANCODE_O, player);
+    Tap(Key::O, player);
     EXPECT_EQ(racer.health, 0);
-    Tap(SDL_SCANCODE_P, player);
+    Tap(Key::P, player);
     EXPECT_EQ(racer.health, 10);
 }
 
@@ -233,13 +235,13 @@ TEST_F(RacerControlTest, APlayerWithoutObjectOrBodyIsLeftAlone)
 {
     auto bodiless = std::make_unique<Racer>(OBJECT_FIRE_FORCE, "Fire Force", m_Seams.services, &m_AI);
     const int player = m_Database.Register(std::move(bodiless));
-    Press(SDL_SCANCODE_UP);
-    Press(SDL_SCANCODE_LEFT);
+    Press(Key::Up);
+    Press(Key::Left);
     Frame(player);
     Frame(42);
     Frame(-1);
-    Lift(SDL_SCANCODE_LEFT);
-    Tap(SDL_SCANCODE_C, player);
+    Lift(Key::Left);
+    Tap(Key::C, player);
     EXPECT_EQ(RacerOf(player).cameraMode, 1);
     EXPECT_EQ(RacerOf(player).tilt, 0.0f);
 }

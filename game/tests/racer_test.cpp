@@ -1,7 +1,7 @@
 // A racer's frame (pose to model, tilt), its explosion and return, and what
 // the two pickups do to it.
 #include "core/event_listener.h"
-#include "game/delayed_events.h"
+#include "game/delayed_event_poster.h"
 #include "game/explosion_event.h"
 #include "game/game_object.h"
 #include "game/pickup_effects.h"

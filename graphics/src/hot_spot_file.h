@@ -1,6 +1,6 @@
 #pragma once
-// Hot-spot files: text in .x layout whose named frames carry a 4x4 matrix,
-// used to mark points of interest on a model.
+// Hot-spot files: text in .x layout whose named frames carry a 4x4 matrix
+// that marks a point of interest on a model.
 #include <string>
 #include <vector>
 

@@ -58,7 +58,7 @@ constexpr std::pair<SDL_Scancode, int> kKeys[] = {
     {SDL_SCANCODE_LEFT, Key::Left}, {SDL_SCANCODE_RIGHT, Key::Right}, {SDL_SCANCODE_END, Key::End},
     {SDL_SCANCODE_DOWN, Key::Down}, {SDL_SCANCODE_PAGEDOWN, Key::PageDown},
     {SDL_SCANCODE_INSERT, Key::Insert}, {SDL_SCANCODE_DELETE, Key::Delete},
-    {SDL_SCANCODE_LGUI, Key::LeftWindows}, {SDL_SCANCODE_RGUI, Key::RightWindows},
+    {SDL_SCANCODE_LGUI, Key::LeftSuper}, {SDL_SCANCODE_RGUI, Key::RightSuper},
     {SDL_SCANCODE_APPLICATION, Key::Menu},
 };
 
@@ -79,4 +79,12 @@ int KeyCodeFromScancode(int scancode)
     if (scancode < 0 || scancode >= SDL_NUM_SCANCODES)
         return 0;
     return kTable[scancode];
+}
+
+int ScancodeFromKeyCode(int keyCode)
+{
+    for (const auto& [scancode, code] : kKeys)
+        if (code == keyCode && keyCode != 0)
+            return scancode;
+    return 0;
 }

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Mapping{SDL_SCANCODE_RIGHT, 205}, Mapping{SDL_SCANCODE_DOWN, 208},
                       Mapping{SDL_SCANCODE_HOME, 199}, Mapping{SDL_SCANCODE_DELETE, 211}));
 
-TEST(KeyMappingTableTest, EveryMappedKeyHasItsOwnCode)
+TEST(KeyMappingTableTest, EveryMappedKeyHasItsOwnCodeAndTheCodeLeadsBackToIt)
 {
     std::map<int, int> scancodeOfCode;
     int mapped = 0;
@@ -60,6 +60,7 @@ TEST(KeyMappingTableTest, EveryMappedKeyHasItsOwnCode)
         EXPECT_TRUE(code > 0 && code < 256);
         const auto [it, fresh] = scancodeOfCode.emplace(code, scancode);
         EXPECT_TRUE(fresh) << "code " << code << " from scancodes " << it->second << " and " << scancode;
+        EXPECT_EQ(ScancodeFromKeyCode(code), scancode) << "the way back for code " << code;
     }
     // Letters, digits, F1-F15, the numeric pad, modifiers, editing and arrow keys.
     EXPECT_GE(mapped, 104);
@@ -75,12 +76,15 @@ TEST(KeyMappingTableTest, ContiguousRangesAreComplete)
         EXPECT_EQ(KeyCodeFromScancode(SDL_SCANCODE_1 + i), Key::Digit1 + i);
 }
 
-TEST(KeyMappingTableTest, UnknownAndOutOfRangeScancodesGiveZero)
+TEST(KeyMappingTableTest, UnknownAndOutOfRangeScancodesAndCodesGiveZero)
 {
     EXPECT_EQ(KeyCodeFromScancode(SDL_SCANCODE_UNKNOWN), 0);
     EXPECT_EQ(KeyCodeFromScancode(-1), 0);
     EXPECT_EQ(KeyCodeFromScancode(SDL_NUM_SCANCODES), 0);
     EXPECT_EQ(KeyCodeFromScancode(1 << 20), 0);
+    EXPECT_EQ(ScancodeFromKeyCode(0), 0);
+    EXPECT_EQ(ScancodeFromKeyCode(0x54), 0) << "a code no key gives";
+    EXPECT_EQ(ScancodeFromKeyCode(-1), 0);
 }
 
 } // namespace

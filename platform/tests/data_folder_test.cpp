@@ -1,7 +1,8 @@
 #include "platform/data_folder.h"
 
+#include "scratch_folder.h"
+
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,21 +14,8 @@ namespace fs = std::filesystem;
 // Runs in a fresh temporary working folder.
 class DataFolderTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_Previous = fs::current_path();
-        m_Folder = fs::temp_directory_path() / ("vellomar_data_folder_" + std::to_string(getpid()));
-        fs::remove_all(m_Folder);
-        fs::create_directories(m_Folder);
-        fs::current_path(m_Folder);
-    }
-    void TearDown() override
-    {
-        fs::current_path(m_Previous);
-        fs::remove_all(m_Folder);
-    }
-
-    fs::path m_Previous, m_Folder;
+    ScratchFolder m_Scratch{"vellomar_data_folder"};
+    const WorkingFolder m_InFolder{m_Scratch.Path()};
 };
 
 TEST_F(DataFolderTest, AMissingDataFolderIsNamedWithTheFolderToStartFrom)

@@ -21,7 +21,6 @@
 #include <cstdint>
 #include <memory>
 #include <numbers>
-#include <vector>
 
 // The race clock tests step by hand, in nanoseconds.
 inline int64_t g_FakeClockNs = 0;

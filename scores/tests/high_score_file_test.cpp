@@ -4,6 +4,8 @@
 
 #include "scripted_random.h"
 
+#include "scratch_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -11,7 +13,6 @@
 #include <fstream>
 #include <iterator>
 #include <sys/resource.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -19,16 +20,7 @@ namespace {
 
 class HighScoreFileTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        folder = fs::temp_directory_path()
-            / ("high_scores_" + std::to_string(::getpid()) + "_"
-               + testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    std::string PathOf(const std::string& name) const { return (folder / name).string(); }
+    std::string PathOf(const std::string& name) const { return scratch.PathOf(name); }
     void Write(const std::string& name, const std::string& text) const
     {
         std::ofstream(folder / name, std::ios::binary) << text;
@@ -43,7 +35,8 @@ protected:
         return static_cast<int>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
     }
 
-    fs::path folder;
+    ScratchFolder scratch{"high_scores"};
+    const fs::path& folder = scratch.Path();
 };
 
 // Ten lines "Lnn t" with times 50000, 51000, ...
@@ -234,16 +227,17 @@ TEST_F(HighScoreFileTest, UnreadableThingsGiveTheGeneratedTable)
 TEST_F(HighScoreFileTest, TheDataPathsAreUsedFromTheWorkingFolder)
 {
     fs::create_directories(folder / "Data");   // any case, as data paths allow
-    const fs::path previous = fs::current_path();
-    fs::current_path(folder);
     ScriptedRandom random;
     HighScores scores;
-    scores.Load(random);
-    scores.topLaps.Insert("ACE", 1234);
-    const bool saved = scores.Save();
     HighScores again;
-    again.Load(random);
-    fs::current_path(previous);
+    bool saved = false;
+    {
+        const WorkingFolder inFolder(folder);
+        scores.Load(random);
+        scores.topLaps.Insert("ACE", 1234);
+        saved = scores.Save();
+        again.Load(random);
+    }
 
     ASSERT_TRUE(saved);
     EXPECT_EQ("ACE 1234\nQVX 60000\n", Read("Data/topLaps.txt").substr(0, 19));

@@ -16,8 +16,9 @@
 #include "recording_game_sound.h"
 #include "scripted_random.h"
 
+#include "scratch_folder.h"
+
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -30,14 +31,6 @@ constexpr int kWidth = 800, kHeight = 600;
 
 int64_t g_NowNs = 0;
 int64_t TestClock() { return g_NowNs; }
-
-int ScancodeOf(int key)
-{
-    for (int scancode = 0; scancode < 512; ++scancode)
-        if (KeyCodeFromScancode(scancode) == key)
-            return scancode;
-    return 0;
-}
 
 struct Image {
     int width = 0, height = 0;
@@ -69,12 +62,7 @@ class HighScoreRenderTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_Home = fs::current_path();
-        m_Folder = fs::temp_directory_path() / ("high_score_render_" + std::to_string(getpid()));
-        fs::remove_all(m_Folder);
-        fs::create_directories(m_Folder);
-        fs::create_directory_symlink(fs::path(std::getenv("VELLOMAR_SOURCE_DIR")) / "data", m_Folder / "data");
-        fs::current_path(m_Folder);
+        m_Scratch.LinkShippedData();
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         SetMessageBoxesHeadless(true);
         ClearShownMessages();
@@ -88,20 +76,18 @@ protected:
     void TearDown() override
     {
         for (int key : {Key::Return, Key::Right})
-            m_Input->HandleEvent({PlatformEventType::KeyUp, ScancodeOf(key), 0, 0, 0});
+            m_Input->HandleEvent({PlatformEventType::KeyUp, ScancodeFromKeyCode(key), 0, 0, 0});
         m_Input->InputUpdate();
         InputManager::Release();
         GrShutdown();
-        fs::current_path(m_Home);
-        fs::remove_all(m_Folder);
     }
 
     // One key check (the key held for one frame after 300 ms), rendered.
     void Check(int key)
     {
-        m_Input->HandleEvent({PlatformEventType::KeyDown, ScancodeOf(key), 0, 0, 0});
+        m_Input->HandleEvent({PlatformEventType::KeyDown, ScancodeFromKeyCode(key), 0, 0, 0});
         Frame(300);
-        m_Input->HandleEvent({PlatformEventType::KeyUp, ScancodeOf(key), 0, 0, 0});
+        m_Input->HandleEvent({PlatformEventType::KeyUp, ScancodeFromKeyCode(key), 0, 0, 0});
     }
     void Frame(double ms)
     {
@@ -125,7 +111,10 @@ protected:
         return image;
     }
 
-    fs::path m_Home, m_Folder;
+    const fs::path m_Home = fs::current_path();  // the build folder, where screenshots are kept
+    ScratchFolder m_Scratch{"high_score_render"};
+    const fs::path& m_Folder = m_Scratch.Path();
+    const WorkingFolder m_InFolder{m_Folder};
     InputManager* m_Input = nullptr;
     GrGameGraphics graphics;
     RecordingGameSound sound;

@@ -19,15 +19,6 @@ namespace {
 int64_t g_NowNs = 0;
 int64_t TestClock() { return g_NowNs; }
 
-// The window system's code of a game key code.
-int ScancodeOf(int key)
-{
-    for (int scancode = 0; scancode < 512; ++scancode)
-        if (KeyCodeFromScancode(scancode) == key)
-            return scancode;
-    return 0;
-}
-
 class HighScoreScreenTest : public testing::Test {
 protected:
     void SetUp() override
@@ -48,8 +39,8 @@ protected:
         m_Input->InputUpdate();
     }
 
-    void Press(int key) { m_Input->HandleEvent({PlatformEventType::KeyDown, ScancodeOf(key), 0, 0, 0}); }
-    void Lift(int key) { m_Input->HandleEvent({PlatformEventType::KeyUp, ScancodeOf(key), 0, 0, 0}); }
+    void Press(int key) { m_Input->HandleEvent({PlatformEventType::KeyDown, ScancodeFromKeyCode(key), 0, 0, 0}); }
+    void Lift(int key) { m_Input->HandleEvent({PlatformEventType::KeyUp, ScancodeFromKeyCode(key), 0, 0, 0}); }
 
     // One frame msAfter the previous one: the frame's input, then the
     // screen's update on a fresh list of texts. Returns the update's result.

@@ -9,7 +9,6 @@
 #include "screens/navigation_item.h"
 #include "screens/racer_selection_item.h"
 
-#include <cstdio>
 #include <memory>
 
 SM_Menu::SM_Menu(MenuContext& context, std::string configFile)

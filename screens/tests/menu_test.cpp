@@ -4,6 +4,7 @@
 #include "core/event_system.h"
 #include "input/key_codes.h"
 #include "platform/message_box.h"
+#include "scratch_folder.h"
 #include "screen_test_fixture.h"
 #include "screens/game_application.h"
 #include "screens/high_score_view_item.h"
@@ -12,12 +13,10 @@
 #include "screens/racer_selection_item.h"
 #include "screens/sm_menu.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
-#include <unistd.h>
 
 namespace {
 
@@ -39,10 +38,6 @@ class MenuTest : public ScreenTest {
 protected:
     void SetUp() override
     {
-        m_Root = fs::temp_directory_path() /
-                 ("vellomar_menu_" + std::to_string(getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_Root);
         fs::create_directories(m_Root / "data" / "objects");
         fs::create_directories(m_Root / "data" / "cfg");
         const fs::path source = std::getenv("VELLOMAR_SOURCE_DIR");
@@ -54,18 +49,10 @@ protected:
                 << "StrafeAcceleration=" << racer.strafe << "\nDragCoefficient=" << racer.drag
                 << "\n</physics>\nRearAcceleration=999\n";
         }
-        m_Previous = fs::current_path();
-        fs::current_path(m_Root);
         SetMessageBoxesHeadless(true);
         ClearShownMessages();
         ForgetReportedScreenObjects();
     }
-    void TearDown() override
-    {
-        fs::current_path(m_Previous);
-        fs::remove_all(m_Root);
-    }
-
     // One frame of the menu; the result is kept in `result`.
     void Step(SM_Menu& menu) { result = menu.Update(); }
     void Frames(SM_Menu& menu, int count)
@@ -105,7 +92,9 @@ protected:
     int result = -1;
 
 private:
-    fs::path m_Root, m_Previous;
+    ScratchFolder m_Scratch{"vellomar_menu"};
+    const fs::path& m_Root = m_Scratch.Path();
+    const WorkingFolder m_InRoot{m_Root};
 };
 
 TEST_F(MenuTest, InitBuildsTheEntriesAndTheTorusAtItsBrowsingDepth)

@@ -13,15 +13,6 @@
 
 #include <functional>
 
-// The SDL scancode that gives a game key code (0 when none does).
-inline int ScancodeOf(int key)
-{
-    for (int scancode = 1; scancode < 512; ++scancode)
-        if (KeyCodeFromScancode(scancode) == key)
-            return scancode;
-    return 0;
-}
-
 class ScreenTest : public ::testing::Test {
 protected:
     ScreenTest() : m_pInput(InputManager::Acquire()), context{services, *m_pInput, race, 1, {}, {}, Timer::SteadyClockNs}
@@ -57,7 +48,7 @@ protected:
     {
         PlatformEvent event;
         event.type = down ? PlatformEventType::KeyDown : PlatformEventType::KeyUp;
-        event.scancode = ScancodeOf(key);
+        event.scancode = ScancodeFromKeyCode(key);
         ASSERT_NE(event.scancode, 0) << "no scancode for key " << key;
         m_pInput->HandleEvent(event);
     }

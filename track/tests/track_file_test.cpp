@@ -5,6 +5,8 @@
 
 #include "track_bytes.h"
 
+#include "scratch_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -71,16 +73,7 @@ std::vector<Point3D> Circle(double radius, int count)
 
 class TrackFileTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        folder = fs::temp_directory_path()
-            / ("track_file_" + std::to_string(::getpid()) + "_"
-               + testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    std::string PathOf(const std::string& name) const { return (folder / name).string(); }
+    std::string PathOf(const std::string& name) const { return scratch.PathOf(name); }
 
     std::vector<uint8_t> ReadBytes(const std::string& name) const
     {
@@ -99,7 +92,8 @@ protected:
         return static_cast<int>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
     }
 
-    fs::path folder;
+    ScratchFolder scratch{"track_file"};
+    const fs::path& folder = scratch.Path();
 };
 
 void ExpectResetState(const RaceTrack& track)

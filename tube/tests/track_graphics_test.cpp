@@ -13,8 +13,9 @@
 #include "track/race_track.h"
 #include "tube/tube_mesh.h"
 
+#include "scratch_folder.h"
+
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -38,12 +39,7 @@ class TrackGraphics : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_Home = fs::current_path();
-        m_Folder = fs::temp_directory_path() / ("tube_track_graphics_test_" + std::to_string(getpid()));
-        fs::remove_all(m_Folder);
-        fs::create_directories(m_Folder);
-        fs::create_directory_symlink(VELLOMAR_DATA_DIR, m_Folder / "data");
-        fs::current_path(m_Folder);
+        m_Scratch.LinkShippedData();
         // Offscreen unless the caller chose a driver (ctest's environment
         // list does not always arrive whole).
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -64,8 +60,6 @@ protected:
     void TearDown() override
     {
         GrShutdown();
-        fs::current_path(m_Home);
-        fs::remove_all(m_Folder);
     }
 
     // Makes the working folder's data/ hold links to every data folder but `left`.
@@ -116,7 +110,9 @@ protected:
     RaceTrack track;
 
 private:
-    fs::path m_Home, m_Folder;
+    ScratchFolder m_Scratch{"tube_track_graphics"};
+    const fs::path& m_Folder = m_Scratch.Path();
+    const WorkingFolder m_InFolder{m_Folder};
 };
 
 int ExpectedPieces(const RaceTrack& track)

@@ -18,7 +18,6 @@
 #include "sound/sound_manager.h"
 #include "track/race_track.h"
 
-#include <cstdio>
 #include <ctime>
 #include <string>
 

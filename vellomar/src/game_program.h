@@ -22,7 +22,6 @@
 #include "race/race_values.h"
 #include "screens/menu_context.h"
 
-#include <memory>
 #include <optional>
 
 class GameApplication;

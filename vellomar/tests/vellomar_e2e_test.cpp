@@ -5,6 +5,7 @@
 // also writes caps.txt, error.txt and the score files.
 #define STB_IMAGE_IMPLEMENTATION
 #include "stb_image.h"
+#include "scratch_folder.h"
 #include "xvfb_server.h"
 
 #include <gtest/gtest.h>
@@ -27,20 +28,10 @@ namespace fs = std::filesystem;
 const fs::path kOutput = VELLOMAR_E2E_OUTPUT;
 
 // A scratch folder holding a copy of the shipped data/, removed at the end.
-class ScratchCopy {
+class ScratchCopy : public ScratchFolder {
 public:
-    explicit ScratchCopy(const std::string& name)
-        : m_Root(fs::temp_directory_path() / (name + "_" + std::to_string(getpid())))
-    {
-        fs::remove_all(m_Root);
-        fs::create_directories(m_Root);
-        fs::copy(VELLOMAR_DATA_DIR, m_Root / "data", fs::copy_options::recursive);
-    }
-    ~ScratchCopy() { fs::remove_all(m_Root); }
-    const fs::path& Root() const { return m_Root; }
-
-private:
-    fs::path m_Root;
+    explicit ScratchCopy(const std::string& name) : ScratchFolder(name) { CopyShippedData(); }
+    const fs::path& Root() const { return Path(); }
 };
 
 // One run of the game on an X display, in a working folder.

@@ -26,8 +26,6 @@ public:
     // object (usually handing it to ObjectDatabase::Register).
     std::unique_ptr<GameObject> Create(int type, bool player) const;
 
-    const std::string& ObjectsFolder() const { return m_ObjectsFolder; }
-
 private:
     GameServices& m_Services;
     AIManager* m_pAIManager;

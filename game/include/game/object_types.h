@@ -24,7 +24,6 @@ inline constexpr char kObjectsFolder[] = "data\\objects\\";
 
 // "Dido Rededo", "Fire Force", ... for the six codes above; "" for any other code.
 const char* ObjectDisplayName(int type);
-// "bluestreak.goa", ... for the six codes above; "" for any other code.
-const char* ObjectDefinitionFile(int type);
-// objectsFolder + ObjectDefinitionFile(type); "" for an unknown code.
+// objectsFolder + the code's definition file ("bluestreak.goa", ... as
+// listed above); "" for an unknown code.
 std::string ObjectDefinitionPath(int type, const std::string& objectsFolder = kObjectsFolder);

@@ -9,7 +9,8 @@ class SoundManager;
 
 class SoundManagerGameSound : public GameSound {
 public:
-    // manager may be null (no sound): every call then does nothing.
+    // manager may be null (no sound): every call then does nothing. Not
+    // owning: the manager outlives this object.
     explicit SoundManagerGameSound(SoundManager* manager) : m_pManager(manager) {}
 
     void PlaySound(const std::string& name) override;

@@ -26,5 +26,5 @@ constexpr int VolumeDown = 0xAE, VolumeUp = 0xB0, NumpadComma = 0xB3, NumpadDivi
 constexpr int PrintScreen = 0xB7, RightAlt = 0xB8, Pause = 0xC5;
 constexpr int Home = 0xC7, Up = 0xC8, PageUp = 0xC9, Left = 0xCB, Right = 0xCD, End = 0xCF;
 constexpr int Down = 0xD0, PageDown = 0xD1, Insert = 0xD2, Delete = 0xD3;
-constexpr int LeftWindows = 0xDB, RightWindows = 0xDC, Menu = 0xDD;
+constexpr int LeftSuper = 0xDB, RightSuper = 0xDC, Menu = 0xDD;  // Super: the system key beside Alt
 } // namespace Key

@@ -12,13 +12,13 @@
 // events, lap and race times and the simulation steps all use that one
 // measurement, and none of them runs while the help overlay is shown.
 #include "core/timer.h"
+#include "game/delayed_event_poster.h"
 #include "race/delayed_events.h"
 #include "race/race_hud.h"
 #include "race/race_values.h"
 #include "race/simulation_steps.h"
 #include "scores/finished_race.h"
 #include "scores/high_scores.h"
-#include "game/delayed_events.h"
 
 #include <string>
 
@@ -38,7 +38,8 @@ inline constexpr int kRecordedLaps = 99;
 inline constexpr int kBestLaps = 10;
 // A change of track fraction beyond this between two frames is a crossing
 // of the start line: forwards from near 1 to near 0, backwards the other way.
-// The 32-bit value of 0.9, as laps have always been counted with it.
+// It is 0.9 rounded to 32 bits (0.89999997...), the value lap counting and
+// its tests are tuned to.
 inline constexpr double kLapCrossing = static_cast<double>(0.9f);
 
 // Score files the race manager reads its tables from at construction and
@@ -51,7 +52,6 @@ struct RaceScoreFiles {
 
 class RaceManager : public DelayedEventPoster {
 public:
-
     // graphics, values and random must outlive the manager; random fills
     // generated tables. clock drives the race timer (tests pass their own).
     RaceManager(GameGraphics& graphics, RaceValues& values, GameRandom& random, RaceScoreFiles files = RaceScoreFiles{},

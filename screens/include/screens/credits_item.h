@@ -15,6 +15,7 @@ inline constexpr int kCreditsLineStep = 16;
 
 class CreditsItem : public State {
 public:
+    // Not owning: context and torus (the menu's) outlive the item.
     CreditsItem(MenuContext& context, MenuTorus& torus);
 
     // Creates the credits font "Arial" 15.

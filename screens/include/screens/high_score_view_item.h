@@ -15,6 +15,7 @@ inline constexpr int kTableLines = 10;
 
 class HighScoreViewItem : public State {
 public:
+    // Not owning: context and torus (the menu's) outlive the item.
     HighScoreViewItem(MenuContext& context, MenuTorus& torus);
 
     // Starts with the top-races table and a fresh switch timer.

@@ -47,7 +47,6 @@ public:
     double TargetTurn() const { return m_TargetTurn; }
     double TargetTilt() const { return m_TargetTilt; }
     double TargetDepth() const { return m_TargetDepth; }
-    double TiltStep() const { return m_TiltStep; }
     GrObject* Model() const { return m_pModel; }
 
 private:

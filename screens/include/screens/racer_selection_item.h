@@ -21,6 +21,9 @@ inline constexpr double kSpinRate = 0.01;
 
 class RacerSelectionItem : public State {
 public:
+    // Not owning: context and torus (the menu's) outlive the item. The
+    // models and HUD objects it loads belong to the graphics library's
+    // scene and go with the menu's scene reset.
     RacerSelectionItem(MenuContext& context, MenuTorus& torus);
 
     // Loads one showcase model (group 0) at 18 units in front of the

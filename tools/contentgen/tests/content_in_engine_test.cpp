@@ -6,6 +6,8 @@
 #include "graphics/gr.h"
 #include "platform/message_box.h"
 
+#include "scratch_folder.h"
+
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
@@ -13,7 +15,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <numbers>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -45,11 +46,7 @@ class ContentInEngineTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_Previous = fs::current_path();
-        m_Folder = fs::temp_directory_path() / ("contentgen_engine_" + std::to_string(::getpid()));
-        fs::create_directories(m_Folder);
-        fs::create_directory_symlink(m_Previous / "data", m_Folder / "data");
-        fs::current_path(m_Folder);
+        m_Scratch.LinkShippedData();
         SetMessageBoxesHeadless(true);
         ClearShownMessages();
         ASSERT_EQ(GrInitialize("content", kWidth, kHeight, 32, false), 0);
@@ -58,8 +55,6 @@ protected:
     void TearDown() override
     {
         GrShutdown();
-        fs::current_path(m_Previous);
-        fs::remove_all(m_Folder);
     }
     Pixels Render()
     {
@@ -84,7 +79,9 @@ protected:
         return all;
     }
 
-    fs::path m_Previous, m_Folder;
+    ScratchFolder m_Scratch{"contentgen_engine"};
+    const fs::path& m_Folder = m_Scratch.Path();
+    const WorkingFolder m_InFolder{m_Folder};
 };
 
 TEST_F(ContentInEngineTest, EveryObjectAndParticleFileLoadsWithoutAComplaint)

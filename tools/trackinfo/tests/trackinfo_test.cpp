@@ -4,6 +4,8 @@
 
 #include "track_bytes.h"
 
+#include "scratch_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -13,7 +15,6 @@
 #include <fstream>
 #include <iterator>
 #include <sys/wait.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using ns_Geometry::Point3D;
@@ -34,16 +35,7 @@ std::string ReadText(const fs::path& path)
 
 class TrackinfoTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        folder = fs::temp_directory_path()
-            / ("trackinfo_" + std::to_string(::getpid()) + "_"
-               + testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    std::string PathOf(const std::string& name) const { return (folder / name).string(); }
+    std::string PathOf(const std::string& name) const { return scratch.PathOf(name); }
 
     void WriteBytes(const std::string& name, const std::vector<uint8_t>& bytes) const
     {
@@ -63,7 +55,8 @@ protected:
         return run;
     }
 
-    fs::path folder;
+    ScratchFolder scratch{"trackinfo"};
+    const fs::path& folder = scratch.Path();
 };
 
 // A header and one spline whose point count is `points`, followed by
