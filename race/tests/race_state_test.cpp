@@ -12,15 +12,14 @@
 #include "physics/contact_events.h"
 #include "physics/rigid_body.h"
 #include "platform/message_box.h"
+#include "scratch_folder.h"
 #include "scores/time_format.h"
-#include "track/track_file.h"
 #include "sound/sound_manager.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include <SDL2/SDL_scancode.h>
 
@@ -278,26 +277,16 @@ TEST(RaceState, AMissingTrackIsReportedAndTheRaceReturnsToTheMenu)
     ClearShownMessages();
 }
 
-// A copy of the shipped definition files in a scratch folder, with the
-// player's (Fire Force) replaced by `text`, or missing when `text` is null.
-struct DefinitionFolder {
-    explicit DefinitionFolder(const char* playerText)
-        : root(std::filesystem::temp_directory_path() / ("race_goa_" + std::to_string(getpid())))
-    {
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root);
-        for (const auto& entry : std::filesystem::directory_iterator("data/objects"))
-            if (entry.path().extension() == ".goa")
-                std::filesystem::copy_file(entry.path(), root / entry.path().filename());
-        const std::filesystem::path changed = root / ObjectDefinitionFile(OBJECT_FIRE_FORCE);
-        std::filesystem::remove(changed);
-        if (playerText)
-            std::ofstream(changed) << playerText;
-    }
-    ~DefinitionFolder() { std::filesystem::remove_all(root); }
-    std::string Folder() const { return root.string() + "/"; }
-    std::filesystem::path root;
-};
+// A scratch folder holding the shipped definition files, with the player's
+// (Fire Force) replaced by `text`, or missing when `text` is null.
+void WriteDefinitions(const ScratchFolder& folder, const char* playerText)
+{
+    for (const auto& entry : std::filesystem::directory_iterator("data/objects"))
+        if (entry.path().extension() == ".goa" && entry.path().filename() != ObjectDefinitionPath(OBJECT_FIRE_FORCE, ""))
+            std::filesystem::copy_file(entry.path(), folder.Path() / entry.path().filename());
+    if (playerText)
+        std::ofstream(folder.PathOf(ObjectDefinitionPath(OBJECT_FIRE_FORCE, ""))) << playerText;
+}
 
 TEST(RaceState, APlayersRacerWithoutABodyIsReportedByItsFileAndNoRaceStarts)
 {
@@ -316,9 +305,10 @@ TEST(RaceState, APlayersRacerWithoutABodyIsReportedByItsFileAndNoRaceStarts)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ClearShownMessages();
-        DefinitionFolder folder(c.playerText);
+        ScratchFolder folder("race_goa");
+        WriteDefinitions(folder, c.playerText);
         RaceOptions options = RaceState::TestOptions();
-        options.objectsFolder = folder.Folder();
+        options.objectsFolder = folder.Path().string() + "/";
         RaceState race(nullptr, options);
         race.state.Init();
         EXPECT_FALSE(race.state.Ready());
@@ -334,8 +324,8 @@ TEST(RaceState, APlayersRacerWithoutABodyIsReportedByItsFileAndNoRaceStarts)
 
 TEST(RaceState, ATrackWithoutACentreLineOrATubeIsReportedByItsFileAndNoRaceStarts)
 {
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("race_track_" + std::to_string(getpid()) + ".trk");
+    const ScratchFolder folder("race_track");
+    const std::filesystem::path file = folder.PathOf("race.trk");
     struct Case {
         const char* name;
         std::vector<Point3D> points;
@@ -377,8 +367,6 @@ TEST(RaceState, ATrackWithoutACentreLineOrATubeIsReportedByItsFileAndNoRaceStart
         EXPECT_EQ(race.Frame(), SM_Race::kMenuState);
         race.state.Exit();
     }
-    std::filesystem::remove(file);
-    std::filesystem::remove(file.string() + kTrackBackupSuffix);
     ClearShownMessages();
 }
 
