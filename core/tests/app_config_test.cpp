@@ -1,6 +1,7 @@
 #include "core/app_config.h"
 
 #include "memory_file.h"
+#include "scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -60,11 +61,10 @@ TEST(AppConfigTest, ReadsTheIntroScreensAndTheMenuBlock)
 
 TEST(AppConfigTest, MissingFileGivesNoScreensAndFoundFileIsRead)
 {
-    namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / ("app_config_" + std::to_string(::getpid()));
-    fs::create_directories(root / "data" / "cfg");
-    const fs::path previous = fs::current_path();
-    fs::current_path(root);
+    const ScratchFolder scratch("app_config");
+    const std::filesystem::path& root = scratch.Path();
+    std::filesystem::create_directories(root / "data" / "cfg");
+    const WorkingFolder inRoot(root);
 
     AppConfig config;
     EXPECT_FALSE(ReadAppConfig(config));
@@ -74,7 +74,4 @@ TEST(AppConfigTest, MissingFileGivesNoScreensAndFoundFileIsRead)
     EXPECT_TRUE(ReadAppConfig(config));
     EXPECT_EQ(config.waitTimeMs, 2000);
     EXPECT_EQ(config.screens, Screens{"data\\objects\\intro1.gob"});
-
-    fs::current_path(previous);
-    fs::remove_all(root);
 }

@@ -1,5 +1,7 @@
 #include "core/file_path.h"
 
+#include "scratch_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,19 +13,12 @@ class NativePathTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        root = fs::temp_directory_path() / ("native_path_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
         fs::create_directories(root / "data" / "images");
         std::ofstream(root / "data" / "images" / "medrust3.bmp") << "x";
-        previous = fs::current_path();
-        fs::current_path(root);
     }
-    void TearDown() override
-    {
-        fs::current_path(previous);
-        fs::remove_all(root);
-    }
-    fs::path root;
-    fs::path previous;
+    ScratchFolder scratch{"native_path"};
+    const fs::path& root = scratch.Path();
+    const WorkingFolder inRoot{root};
 };
 
 TEST_F(NativePathTest, MapsBackslashesAndFindsFilesWhateverTheirCase)

@@ -1,6 +1,7 @@
 #include "core/game_settings.h"
 
 #include "memory_file.h"
+#include "scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -65,11 +66,10 @@ TEST(GameSettingsTest, ReadsWhatIsThereAndKeepsDefaultsForTheRest)
 
 TEST(GameSettingsTest, OpensTheDataPathAndReportsAMissingFile)
 {
-    namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / ("game_settings_" + std::to_string(::getpid()));
-    fs::create_directories(root / "Data" / "CFG");
-    const fs::path previous = fs::current_path();
-    fs::current_path(root);
+    const ScratchFolder scratch("game_settings");
+    const std::filesystem::path& root = scratch.Path();
+    std::filesystem::create_directories(root / "Data" / "CFG");
+    const WorkingFolder inRoot(root);
 
     const GameSettings missing = ReadGameSettings();
     EXPECT_FALSE(missing.opened);
@@ -79,7 +79,4 @@ TEST(GameSettingsTest, OpensTheDataPathAndReportsAMissingFile)
     const GameSettings found = ReadGameSettings(); // "data\cfg\stconfig.cfg" in any case
     EXPECT_TRUE(found.opened);
     ExpectSettings(found, {1024, 768, 16, false, 5, 7}, "file found case-insensitively");
-
-    fs::current_path(previous);
-    fs::remove_all(root);
 }

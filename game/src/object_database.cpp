@@ -93,32 +93,30 @@ void ObjectDatabase::ClearAll()
     m_pMap->clear();
 }
 
-ns_Geometry::Point3D* ObjectDatabase::GetPosition(unsigned id)
+RigidBody* ObjectDatabase::BodyOf(unsigned id, const char* errorText)
 {
     GameObject* object = Lookup(id);
     if (!object || !object->body) {
-        Error(kNoPosition);
+        Error(errorText);
         return nullptr;
     }
-    return &object->body->position;
+    return object->body;
+}
+
+ns_Geometry::Point3D* ObjectDatabase::GetPosition(unsigned id)
+{
+    RigidBody* body = BodyOf(id, kNoPosition);
+    return body ? &body->position : nullptr;
 }
 
 ns_Geometry::Vector3D* ObjectDatabase::GetLinearVelocity(unsigned id)
 {
-    GameObject* object = Lookup(id);
-    if (!object || !object->body) {
-        Error(kNoLinearVelocity);
-        return nullptr;
-    }
-    return &object->body->linearVelocity;
+    RigidBody* body = BodyOf(id, kNoLinearVelocity);
+    return body ? &body->linearVelocity : nullptr;
 }
 
 ns_Geometry::Vector3D* ObjectDatabase::GetAngularVelocity(unsigned id)
 {
-    GameObject* object = Lookup(id);
-    if (!object || !object->body) {
-        Error(kNoAngularVelocity);
-        return nullptr;
-    }
-    return &object->body->angularVelocity;
+    RigidBody* body = BodyOf(id, kNoAngularVelocity);
+    return body ? &body->angularVelocity : nullptr;
 }

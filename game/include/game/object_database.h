@@ -17,6 +17,7 @@
 #include <memory>
 
 class GameObject;
+struct RigidBody;
 
 inline constexpr char kDatabaseMissing[] = "Object Database does not exist";
 inline constexpr char kDatabaseNotCreated[] = "Database unable to be created";
@@ -63,6 +64,9 @@ public:
 
 private:
     static void Error(const char* text);
+    // The body of object `id`; null, after Error(errorText), when the
+    // object does not exist or has no body.
+    RigidBody* BodyOf(unsigned id, const char* errorText);
 
     std::unique_ptr<std::map<unsigned, std::unique_ptr<GameObject>>> m_pMap;
     int m_NextId = 0;

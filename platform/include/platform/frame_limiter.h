@@ -1,10 +1,11 @@
 #pragma once
 // FrameLimiter: holds the frame rate at a fixed number of frames per second.
 //
-// The game's physics advances a fixed 1/60 s every frame, so the race only
-// runs at its intended speed when frames come at 60 per second. Presenting
-// with vsync does that on a 60 Hz display only; the limiter also caps faster
-// displays and displays without vsync by sleeping until the next deadline.
+// The race runs at least one fixed 1/60 s physics step every frame and
+// catches up after slow frames (race/simulation_steps.h), so frames faster
+// than 60 a second would speed the race up. Presenting with vsync holds 60 on
+// a 60 Hz display only; the limiter also caps faster displays and displays
+// without vsync by sleeping until the next deadline.
 // Deadlines are absolute (each one period after the previous), so short
 // oversleeps do not add up; a frame that ran more than a whole period late
 // starts a fresh schedule instead of being followed by a burst of short ones.
