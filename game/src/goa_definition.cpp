@@ -140,6 +140,9 @@ void ApplyGraphics(const GoaGraphics& graphics, GameObject& object)
         if (GrParticleSystem* trail = gr.CreateParticleSystem(*graphics.particleFile, nullptr)) {
             gr.AttachParticleSystem(trail, object.model);
             gr.SetParticleTrail(trail);
+        } else {
+            // The racer runs without its trail; told once per run, not per racer made.
+            ShowMessageBoxOnce(("Cannot load the particle file\n" + *graphics.particleFile).c_str(), "ERROR");
         }
     }
 }

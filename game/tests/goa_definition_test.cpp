@@ -227,12 +227,19 @@ TEST_F(ObjectFactoryTest, MissingFilesLeaveWhatCouldBeMade)
     ASSERT_TRUE(blind->body->boundVol);
     EXPECT_EQ(static_cast<const ns_Geometry::Sphere3D*>(blind->body->boundVol.get())->radius, 1.0);
 
-    // A missing trail: the model is there without one.
+    // A missing trail: the model is there without one, and the file is told
+    // once however many racers use it.
+    SetMessageBoxesHeadless(true);
+    ClearShownMessages();
     m_Folder.Write("fireforce.goa", RacerGoa("\"data\\objects\\test.gob\"", "\"data\\ps\\gone.psys\""));
     m_Seams.graphics.missingFiles = {"data\\ps\\gone.psys"};
     std::unique_ptr<GameObject> trailless = factory.Create(OBJECT_FIRE_FORCE, false);
+    std::unique_ptr<GameObject> again = factory.Create(OBJECT_FIRE_FORCE, true);
     EXPECT_NE(trailless->model, nullptr);
     EXPECT_TRUE(m_Seams.graphics.ParticleSystems().empty());
+    ASSERT_EQ(ShownMessages().size(), 1u);
+    EXPECT_NE(ShownMessages()[0].text.find("data\\ps\\gone.psys"), std::string::npos) << ShownMessages()[0].text;
+    ClearShownMessages();
 }
 
 TEST_F(ObjectFactoryTest, NumbersThatAreNotFiniteAreLeftUnsetAndToldOnceNamingTheFile)

@@ -1,6 +1,7 @@
 #include "race/race_hud.h"
 
 #include "game/game_graphics.h"
+#include "platform/message_box.h"
 
 #include <cstdio>
 #include <numbers>
@@ -42,35 +43,45 @@ float RaceHud::ScreenY(float pixelsFromTop) const
     return (cy - pixelsFromTop) / cy;
 }
 
+GrObject* RaceHud::LoadHudObject(const char* file)
+{
+    GrObject* object = m_Graphics.LoadObject(file, kHudGroup);
+    // Without it the race runs with that piece left out; told once per run,
+    // not at every race.
+    if (!object)
+        ShowMessageBoxOnce((std::string("Cannot load the HUD object file\n") + file).c_str(), "ERROR");
+    return object;
+}
+
 void RaceHud::Load()
 {
     GameGraphics& g = m_Graphics;
     const float width = static_cast<float>(g.ScreenWidth());
     const float height = static_cast<float>(g.ScreenHeight());
 
-    m_SpeedDial = g.LoadObject("data\\objects\\hudspeed.gob", kHudGroup);
+    m_SpeedDial = LoadHudObject("data\\objects\\hudspeed.gob");
     g.SetPosition(ScreenX(width - 256.0f), -1.0f, 0.0f, m_SpeedDial);
-    m_HealthDial = g.LoadObject("data\\objects\\hudhealth.gob", kHudGroup);
+    m_HealthDial = LoadHudObject("data\\objects\\hudhealth.gob");
     g.SetPosition(-1.0f, -1.0f, 0.0f, m_HealthDial);
 
-    m_HealthNeedle = g.LoadObject("data\\objects\\hudhneedle.gob", kHudGroup);
+    m_HealthNeedle = LoadHudObject("data\\objects\\hudhneedle.gob");
     g.CenterObjectMesh(m_HealthNeedle);
     g.SetPosition(ScreenX(15.0f), ScreenY(height - 15.0f), 0.0f, m_HealthNeedle);
-    m_SpeedNeedle = g.LoadObject("data\\objects\\hudsneedle.gob", kHudGroup);
+    m_SpeedNeedle = LoadHudObject("data\\objects\\hudsneedle.gob");
     g.CenterObjectMesh(m_SpeedNeedle);
     g.SetPosition(ScreenX(width - 15.0f), ScreenY(height - 15.0f), 0.0f, m_SpeedNeedle);
 
-    m_HelpOverlay = g.LoadObject("data\\objects\\menuhelp.gob", kHudGroup);
+    m_HelpOverlay = LoadHudObject("data\\objects\\menuhelp.gob");
     g.SetPosition(-128.0f / (width / 2.0f), 0.0f, 0.0f, m_HelpOverlay);
     g.HideObject(m_HelpOverlay);
     m_HelpShown = false;
 
     for (int i = 0; i < 4; ++i) {
-        m_PlaceIcons[i] = g.LoadObject(kPlaceIconFiles[i], kHudGroup);
+        m_PlaceIcons[i] = LoadHudObject(kPlaceIconFiles[i]);
         g.SetPosition(-1.0f, ScreenY(180.0f + 80.0f * i), 0.0f, m_PlaceIcons[i]);
     }
     for (int i = 0; i < 4; ++i) {
-        m_RacerIcons[i] = g.LoadObject(kRacerIconFiles[i], kHudGroup);
+        m_RacerIcons[i] = LoadHudObject(kRacerIconFiles[i]);
         g.SetPosition(ScreenX(13.0f), ScreenY(148.0f + 80.0f * i), 0.0f, m_RacerIcons[i]);
     }
     m_ShownHealth = 100;

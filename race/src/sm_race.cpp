@@ -265,7 +265,9 @@ void SM_Race::HandleEvent(const Event& event)
             return;
         const float where[3] = {static_cast<float>(explosion.position.x), static_cast<float>(explosion.position.y),
                                 static_cast<float>(explosion.position.z)};
-        m_Services.graphics.CreateParticleSystem(kExplosionParticles, where);
+        if (!m_Services.graphics.CreateParticleSystem(kExplosionParticles, where))
+            ShowMessageBoxOnce((std::string("Cannot load the particle file\n") + kExplosionParticles).c_str(),
+                               "ERROR");
         return;
     }
     case EVENT_RESPAWN: {

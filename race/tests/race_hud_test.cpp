@@ -1,5 +1,6 @@
 #include "race/race_hud.h"
 
+#include "platform/message_box.h"
 #include "recording_game_graphics.h"
 
 #include <gtest/gtest.h>
@@ -105,8 +106,10 @@ TEST_F(RaceHudTest, PlaceIconsStackByPlaceWithThePlayersRowIndented)
     ExpectAt(Object("hudvioletspeedster.gob"), before.position[0], before.position[1]);
 }
 
-TEST_F(RaceHudTest, MissingHudFilesLeaveThosePiecesOut)
+TEST_F(RaceHudTest, MissingHudFilesLeaveThosePiecesOutAndAreToldOnceByName)
 {
+    SetMessageBoxesHeadless(true);
+    ClearShownMessages();
     graphics.missingFiles = {"data\\objects\\menuhelp.gob", "data\\objects\\hudsneedle.gob"};
     hud.Load();
     hud.ShowHelp();
@@ -114,6 +117,12 @@ TEST_F(RaceHudTest, MissingHudFilesLeaveThosePiecesOut)
     hud.DrawPlaceIcon(1, "Dido Rededo", true);
     EXPECT_TRUE(hud.HelpShown()); // the race still pauses, nothing to show
     EXPECT_EQ(graphics.Objects().size(), 11u);
+    hud.Unload();
+    hud.Load(); // the next race
+    ASSERT_EQ(ShownMessages().size(), 2u);
+    EXPECT_NE(ShownMessages()[0].text.find("hudsneedle.gob"), std::string::npos) << ShownMessages()[0].text;
+    EXPECT_NE(ShownMessages()[1].text.find("menuhelp.gob"), std::string::npos) << ShownMessages()[1].text;
+    ClearShownMessages();
 }
 
 } // namespace

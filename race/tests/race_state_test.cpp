@@ -413,6 +413,22 @@ TEST(RaceState, ThePlayersExplosionShowsParticlesAndARespawnPutsTheRacerBack)
     race.state.Exit();
 }
 
+TEST(RaceState, AMissingExplosionParticleFileIsToldOnceAndTheRaceGoesOn)
+{
+    SetMessageBoxesHeadless(true);
+    ClearShownMessages();
+    RaceState race;
+    race.graphics.missingFiles = {"data/ps/explode.psys"};
+    race.state.Init();
+    for (int explosion = 0; explosion < 3; ++explosion)
+        race.events->Broadcast(ExplosionEvent(Point3D(1, 2, 3), race.values.playerIndex));
+    ASSERT_EQ(ShownMessages().size(), 1u);
+    EXPECT_NE(ShownMessages()[0].text.find("data/ps/explode.psys"), std::string::npos) << ShownMessages()[0].text;
+    EXPECT_EQ(race.Frame(), -1);
+    race.state.Exit();
+    ClearShownMessages();
+}
+
 TEST(RaceState, PickupSoundsAreHeardFromTheRacersSideOfTheCamerasView)
 {
     auto record = std::make_shared<FakeDeviceRecord>();

@@ -98,7 +98,8 @@ GoaDefinition ReadGoaDefinition(const std::string& path, bool skipAi = false);
 // - graphics: FileLocation loads that object file into group 1, centres its
 //   mesh and turns on its position parameters; ParticleFile creates that
 //   particle system and attaches it to the model as a trail (only when a
-//   model exists: a trail with nothing to follow is not created).
+//   model exists: a trail with nothing to follow is not created); a particle
+//   file that cannot be loaded is told once per run (ShowMessageBoxOnce).
 // - physics: a new body from the PhysicsManager (none without a manager:
 //   the section is then skipped), then the keys. BoundingVolume "SPHERE":
 //   with a model, radius = |box size / 4| (stored in the body's radius) and a

@@ -22,7 +22,8 @@ public:
     explicit RaceHud(GameGraphics& graphics) : m_Graphics(graphics) {}
 
     // Loads and places every HUD object (help hidden); shown health 100,
-    // shown speed 0. A file that cannot be loaded leaves that piece out.
+    // shown speed 0. A file that cannot be loaded leaves that piece out and
+    // is told once per run.
     void Load();
     // Forgets the objects (the race's scene was reset, which deleted them).
     void Unload();
@@ -48,6 +49,9 @@ public:
     int ShownSpeed() const { return m_ShownSpeed; }
 
 private:
+    // Loads one HUD object into the HUD group; a file that cannot be loaded
+    // is told once per run (message box naming it) and gives null.
+    GrObject* LoadHudObject(const char* file);
     float ScreenX(float pixelsFromLeft) const;
     float ScreenY(float pixelsFromTop) const;
 
