@@ -6,7 +6,9 @@
 #include "geometry/box3d.h"
 #include "geometry/sphere3d.h"
 #include "physics/physics_manager.h"
+#include "platform/message_box.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -37,7 +39,18 @@ std::vector<std::string> SplitLines(const std::string& text)
     return lines;
 }
 
-double NumberValue(const std::string& value) { return std::strtod(value.c_str(), nullptr); }
+// A number key's value; one that is not finite ("nan", "inf", 1e999)
+// would carry into the racer's motion and lose it from the track at the
+// first step, so it is left unset and recorded in `problems`.
+void SetNumber(std::optional<double>& field, const char* key, const std::string& value,
+               std::vector<std::string>& problems)
+{
+    const double number = std::strtod(value.c_str(), nullptr);
+    if (std::isfinite(number))
+        field = number;
+    else
+        problems.push_back(std::string(key) + " =" + value + " is not a finite number");
+}
 
 // A quoted path: the first and the last character are dropped.
 std::string PathValue(const std::string& value) { return value.size() >= 2 ? value.substr(1, value.size() - 2) : ""; }
@@ -51,34 +64,37 @@ void ReadGraphicsLine(const std::string& line, const std::string& value, GoaGrap
         graphics.particleFile = PathValue(value);
 }
 
-void ReadPhysicsLine(const std::string& line, const std::string& value, GoaPhysics& physics)
+void ReadPhysicsLine(const std::string& line, const std::string& value, GoaPhysics& physics,
+                     std::vector<std::string>& problems)
 {
     auto has = [&line](const char* key) { return line.find(key) != std::string::npos; };
+    auto number = [&](std::optional<double>& field, const char* key) { SetNumber(field, key, value, problems); };
     // The first key in this order that occurs anywhere in the line wins.
     if (has("Mass"))
-        physics.mass = NumberValue(value);
+        number(physics.mass, "Mass");
     else if (has("Material"))
         physics.material = MaterialCode(value);
     else if (has("BoundingVolume"))
         physics.boundingVolume = value;
     else if (has("RearAcceleration"))
-        physics.rearAcceleration = NumberValue(value);
+        number(physics.rearAcceleration, "RearAcceleration");
     else if (has("DeltaTurnAngle"))
-        physics.deltaTurnAngle = NumberValue(value);
+        number(physics.deltaTurnAngle, "DeltaTurnAngle");
     else if (has("MaxTurnAngle"))
-        physics.maxTurnAngle = NumberValue(value);
+        number(physics.maxTurnAngle, "MaxTurnAngle");
     else if (has("SideAcceleration"))
-        physics.sideAcceleration = NumberValue(value);
+        number(physics.sideAcceleration, "SideAcceleration");
     else if (has("BrakeAcceleration"))
-        physics.brakeAcceleration = NumberValue(value);
+        number(physics.brakeAcceleration, "BrakeAcceleration");
     else if (has("StrafeAcceleration"))
-        physics.strafeAcceleration = NumberValue(value);
+        number(physics.strafeAcceleration, "StrafeAcceleration");
     else if (has("DragCoefficient"))
-        physics.dragCoefficient = NumberValue(value);
+        number(physics.dragCoefficient, "DragCoefficient");
 }
 
 // Reads lines from `next` up to the closer (consumed) or the end into `section`.
-void ReadSection(const std::vector<std::string>& lines, size_t& next, const char* closer, GoaSection& section)
+void ReadSection(const std::vector<std::string>& lines, size_t& next, const char* closer, GoaSection& section,
+                 std::vector<std::string>& problems)
 {
     for (; next < lines.size(); ++next) {
         const std::string& line = lines[next];
@@ -93,7 +109,7 @@ void ReadSection(const std::vector<std::string>& lines, size_t& next, const char
         if (section.kind == GoaSection::Graphics)
             ReadGraphicsLine(line, value, section.graphics);
         else if (section.kind == GoaSection::Physics)
-            ReadPhysicsLine(line, value, section.physics);
+            ReadPhysicsLine(line, value, section.physics, problems);
     }
 }
 
@@ -231,7 +247,7 @@ GoaDefinition ParseGoaDefinition(const std::string& text, bool skipAi)
         } else {
             continue;
         }
-        ReadSection(lines, next, closer, section);
+        ReadSection(lines, next, closer, section, definition.problems);
         definition.sections.push_back(std::move(section));
     }
     return definition;
@@ -266,7 +282,10 @@ void ApplyGoaDefinition(const GoaDefinition& definition, GameObject& object, AIM
 
 void ReadDefinition(const std::string& path, GameObject& object, bool skipAi, AIManager* aiManager)
 {
-    ApplyGoaDefinition(ReadGoaDefinition(path, skipAi), object, aiManager);
+    const GoaDefinition definition = ReadGoaDefinition(path, skipAi);
+    for (const std::string& problem : definition.problems)
+        ShowMessageBoxOnce((path + ": " + problem + "; the value is ignored").c_str(), "ERROR");
+    ApplyGoaDefinition(definition, object, aiManager);
 }
 
 void ComputeInertia(RigidBody& body)

@@ -5,6 +5,8 @@
 #include "game/object_factory.h"
 #include "game_fixtures.h"
 #include "geometry/sphere3d.h"
+#include "physics/rigid_body.h"
+#include "platform/message_box.h"
 
 #include <gtest/gtest.h>
 
@@ -231,6 +233,31 @@ TEST_F(ObjectFactoryTest, MissingFilesLeaveWhatCouldBeMade)
     std::unique_ptr<GameObject> trailless = factory.Create(OBJECT_FIRE_FORCE, false);
     EXPECT_NE(trailless->model, nullptr);
     EXPECT_TRUE(m_Seams.graphics.ParticleSystems().empty());
+}
+
+TEST_F(ObjectFactoryTest, NumbersThatAreNotFiniteAreLeftUnsetAndToldOnceNamingTheFile)
+{
+    SetMessageBoxesHeadless(true);
+    ClearShownMessages();
+    m_Folder.Write("fireforce.goa", "<physics>\nMass=1250\nRearAcceleration=nan\nDragCoefficient= 1e999\n"
+                                    "StrafeAcceleration=-inf\n</physics>\n");
+    ObjectFactory factory(m_Seams.services, &m_AI, m_Folder.Prefix());
+    for (int race = 0; race < 2; ++race) {
+        std::unique_ptr<GameObject> racer = factory.Create(OBJECT_FIRE_FORCE, true);
+        ASSERT_NE(racer->body, nullptr);
+        EXPECT_EQ(racer->body->mass, 1250.0);
+        EXPECT_EQ(racer->body->thrustAcceleration, 0.0);
+        EXPECT_EQ(racer->body->strafeAcceleration, 0.0);
+        EXPECT_EQ(racer->body->dragCoefficient, 0.0);
+    }
+    const std::vector<ShownMessage>& told = ShownMessages();
+    ASSERT_EQ(told.size(), 3u) << "each problem once, not once per racer made";
+    const char* keys[] = {"RearAcceleration =nan", "DragCoefficient = 1e999", "StrafeAcceleration =-inf"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NE(told[i].text.find("fireforce.goa"), std::string::npos) << told[i].text;
+        EXPECT_NE(told[i].text.find(keys[i]), std::string::npos) << told[i].text;
+    }
+    ClearShownMessages();
 }
 
 TEST_F(ObjectFactoryTest, APhysicsSectionBeforeTheGraphicsGetsADefaultSphere)

@@ -4,6 +4,7 @@
 #include "game/chase_camera.h"
 #include "game/explosion_event.h"
 #include "game/game_object.h"
+#include "game/goa_definition.h"
 #include "game/pickup_effects.h"
 #include "game/pickup_placement.h"
 #include "game/racer_control.h"
@@ -15,6 +16,7 @@
 #include "platform/message_box.h"
 #include "race/race_manager.h"
 #include "race/race_values.h"
+#include "race/raceable_track.h"
 #include "tube/track_graphics.h"
 
 #include <cmath>
@@ -92,11 +94,12 @@ void SM_Race::Init()
         Refuse("Cannot race: the track " + m_Options.trackFile + " could not be loaded (" + whyNot + ")");
         return;
     }
-    Spline& centreLine = m_Track.CentreLine();
-    if (centreLine.PointCount() < 3) {
-        Refuse("Cannot race: the track " + m_Options.trackFile + " has no centre line");
+    const std::string problem = WhyTrackCannotBeRaced(m_Track);
+    if (!problem.empty()) {
+        Refuse("Cannot race on the track " + m_Options.trackFile + ": " + problem);
         return;
     }
+    Spline& centreLine = m_Track.CentreLine();
     centreLine.SetUp(Vector3D(0, 0, 1));
     m_Options.buildTrackGraphics(m_Track);
     centreLine.SetUp(Vector3D(0, 1, 0));
@@ -107,6 +110,15 @@ void SM_Race::Init()
     Racer* player = AddRacer(m_Values.selectedRacer, true, startHover);
     if (!player) {
         Refuse("Cannot race: the racer of type " + std::to_string(m_Values.selectedRacer) + " could not be made");
+        return;
+    }
+    // Without a body the player's racer cannot be driven, followed by the
+    // camera or timed: the race would show an empty screen that never ends.
+    if (!player->body) {
+        const std::string file = ObjectDefinitionPath(m_Values.selectedRacer, m_Options.objectsFolder);
+        const bool opened = ReadGoaDefinition(file).opened;
+        Refuse("Cannot race: the player's racer cannot be made from " + file +
+               (opened ? " (it has no <physics> section)" : " (it cannot be opened)"));
         return;
     }
     GameGraphics& graphics = m_Services.graphics;

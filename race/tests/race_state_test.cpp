@@ -12,10 +12,14 @@
 #include "physics/contact_events.h"
 #include "physics/rigid_body.h"
 #include "platform/message_box.h"
+#include "scratch_folder.h"
 #include "scores/time_format.h"
 #include "sound/sound_manager.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include <SDL2/SDL_scancode.h>
 
@@ -270,6 +274,99 @@ TEST(RaceState, AMissingTrackIsReportedAndTheRaceReturnsToTheMenu)
     EXPECT_NE(ShownMessages()[0].text.find("no_such_track.trk"), std::string::npos);
     EXPECT_EQ(race.Frame(), SM_Race::kMenuState);
     race.state.Exit();
+    ClearShownMessages();
+}
+
+// A scratch folder holding the shipped definition files, with the player's
+// (Fire Force) replaced by `text`, or missing when `text` is null.
+void WriteDefinitions(const ScratchFolder& folder, const char* playerText)
+{
+    for (const auto& entry : std::filesystem::directory_iterator("data/objects"))
+        if (entry.path().extension() == ".goa" && entry.path().filename() != ObjectDefinitionPath(OBJECT_FIRE_FORCE, ""))
+            std::filesystem::copy_file(entry.path(), folder.Path() / entry.path().filename());
+    if (playerText)
+        std::ofstream(folder.PathOf(ObjectDefinitionPath(OBJECT_FIRE_FORCE, ""))) << playerText;
+}
+
+TEST(RaceState, APlayersRacerWithoutABodyIsReportedByItsFileAndNoRaceStarts)
+{
+    struct Case {
+        const char* name;
+        const char* playerText; // null: the file is missing
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"missing", nullptr, "cannot be opened"},
+        {"garbage", "\x01\x02 not a definition\n", "no <physics> section"},
+        {"graphics only", "<graphics>\nFileLocation=\"data\\objects\\fireforce.gob\"\n</graphics>\n",
+         "no <physics> section"},
+    };
+    SetMessageBoxesHeadless(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearShownMessages();
+        ScratchFolder folder("race_goa");
+        WriteDefinitions(folder, c.playerText);
+        RaceOptions options = RaceState::TestOptions();
+        options.objectsFolder = folder.Path().string() + "/";
+        RaceState race(nullptr, options);
+        race.state.Init();
+        EXPECT_FALSE(race.state.Ready());
+        ASSERT_EQ(ShownMessages().size(), 1u);
+        EXPECT_NE(ShownMessages()[0].text.find("fireforce.goa"), std::string::npos) << ShownMessages()[0].text;
+        EXPECT_NE(ShownMessages()[0].text.find(c.reason), std::string::npos) << ShownMessages()[0].text;
+        EXPECT_EQ(race.Frame(), SM_Race::kMenuState);
+        race.state.Exit();
+        EXPECT_EQ(PhysicsManager::BodyCount(), 0);
+    }
+    ClearShownMessages();
+}
+
+TEST(RaceState, ATrackWithoutACentreLineOrATubeIsReportedByItsFileAndNoRaceStarts)
+{
+    const ScratchFolder folder("race_track");
+    const std::filesystem::path file = folder.PathOf("race.trk");
+    struct Case {
+        const char* name;
+        std::vector<Point3D> points;
+        std::vector<double> sections; // u of each section; empty: those the editor makes
+        const char* reason;
+    };
+    const std::vector<Point3D> square = {{0, 0, 0}, {200, 0, 0}, {200, 200, 0}, {0, 200, 0}};
+    const Case cases[] = {
+        {"one point three times", {{5, 5, 0}, {5, 5, 0}, {5, 5, 0}}, {}, "no centre line"},
+        {"one section", square, {0.5}, "1 tube sections lie at fewer than two places"},
+        {"sections only at the start and the end", square, {0.0, 1.0}, "2 tube sections lie at fewer"},
+        {"no section", square, {-1.0}, "0 tube sections"},
+    };
+    SetMessageBoxesHeadless(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RaceTrack track;
+        for (const Point3D& point : c.points)
+            track.AddControlPoint(point);
+        if (!c.sections.empty()) {
+            track.m_Sections.Clear();
+            for (double u : c.sections) {
+                TrackSection section;
+                section.u = u;
+                if (u >= 0.0)
+                    track.m_Sections.Append(section);
+            }
+        }
+        ASSERT_TRUE(track.Save(file.string()));
+        ClearShownMessages();
+        RaceOptions options = RaceState::TestOptions();
+        options.trackFile = file.string();
+        RaceState race(nullptr, options);
+        race.state.Init();
+        EXPECT_FALSE(race.state.Ready());
+        ASSERT_EQ(ShownMessages().size(), 1u);
+        EXPECT_NE(ShownMessages()[0].text.find(file.string()), std::string::npos) << ShownMessages()[0].text;
+        EXPECT_NE(ShownMessages()[0].text.find(c.reason), std::string::npos) << ShownMessages()[0].text;
+        EXPECT_EQ(race.Frame(), SM_Race::kMenuState);
+        race.state.Exit();
+    }
     ClearShownMessages();
 }
 

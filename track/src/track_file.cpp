@@ -210,6 +210,15 @@ bool ReadSections(ByteReader& in, TrackFile& out, std::string* whyNot)
         in.ReadDouble(section.width);
         in.ReadDouble(section.reserved1);
         in.ReadDouble(section.reserved2);
+        const std::string which = "section " + std::to_string(&section - out.sections.data());
+        // The tube is built and raced at these widths: a width that is not
+        // a positive number within the bounds gives no tube to race in (or,
+        // when huge, one that takes seconds to draw a frame).
+        if (!(section.u >= 0.0 && section.u <= 1.0))
+            return Fail(whyNot, which + " lies at u = " + NumberText(section.u) + ", outside 0 to 1");
+        if (!(section.width > 0.0 && section.width <= TrackFile::kMaxSectionWidth))
+            return Fail(whyNot, which + " has the width " + NumberText(section.width) + ", not above 0 and within "
+                                    + NumberText(TrackFile::kMaxSectionWidth));
     }
     return true;
 }

@@ -48,6 +48,18 @@ std::vector<uint8_t> TrackOf(const std::vector<Point3D>& points, int sections = 
     return file.Trailer().bytes;
 }
 
+// Four points in a square with the given sections, each (u, width).
+std::vector<uint8_t> TrackWithSections(const std::vector<std::pair<double, double>>& sections)
+{
+    TrackBytes file;
+    file.Header("Sections", 3, 4, "m.mp3").Int32(1).Int32(4);
+    file.Point(0, 0, 0).Point(100, 0, 0).Point(100, 100, 0).Point(0, 100, 0);
+    file.Int32(static_cast<int32_t>(sections.size()));
+    for (const auto& [u, width] : sections)
+        file.Section(u, width);
+    return file.Trailer().bytes;
+}
+
 // `count` points evenly round a circle of `radius` in the x-y plane.
 std::vector<Point3D> Circle(double radius, int count)
 {
@@ -255,6 +267,14 @@ TEST_F(TrackFileTest, BadFilesAreRejectedAndLeaveTheTrackReset)
         {"curve too long", TrackOf(square), "spline 0 is "},
         {"too many sections", TrackOf(Circle(500, 8), TrackFile::kMaxSections + 1),
          "section count 3121 is over the limit of 3120"},
+        {"width not a number", TrackWithSections({{0, 50}, {1, NAN}}), "section 1 has the width nan"},
+        {"infinite width", TrackWithSections({{0, INFINITY}, {1, 50}}), "section 0 has the width inf"},
+        {"negative width", TrackWithSections({{0, -50}, {1, 50}}), "section 0 has the width -50"},
+        {"zero width", TrackWithSections({{0, 50}, {1, 0}}), "section 1 has the width 0"},
+        {"width past the limit", TrackWithSections({{0, 1e9}, {1, 50}}), "section 0 has the width 1e+09"},
+        {"length fraction not a number", TrackWithSections({{NAN, 50}, {1, 50}}), "section 0 lies at u = nan"},
+        {"length fraction below 0", TrackWithSections({{-0.5, 50}, {1, 50}}), "section 0 lies at u = -0.5"},
+        {"length fraction past 1", TrackWithSections({{0, 50}, {1.5, 50}}), "section 1 lies at u = 1.5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -7,6 +7,7 @@
 #include "input/input_manager.h"
 #include "physics/physics_constants.h"
 #include "physics/physics_manager.h"
+#include "race/raceable_track.h"
 #include "race/sm_race.h"
 #include "scores/sm_high_score.h"
 #include "platform/event_pump.h"
@@ -18,6 +19,19 @@
 #include "track/race_track.h"
 
 #include <ctime>
+#include <string>
+
+namespace {
+
+// The largest window side the window system makes, in pixels.
+constexpr int kMaxWindowSide = 16384;
+
+bool UsableWindowSize(int width, int height)
+{
+    return width >= 1 && height >= 1 && width <= kMaxWindowSide && height <= kMaxWindowSide;
+}
+
+} // namespace
 
 GameProgram::GameProgram()
     : m_Random(static_cast<unsigned>(std::time(nullptr))), m_RaceManager(m_Graphics, m_RaceValues, m_Random)
@@ -61,6 +75,16 @@ bool GameProgram::Initialise()
     m_Settings = ReadGameSettings(kGameSettingsFile);
     if (!m_Settings.opened)
         ShowMessageBox("Could not open stconfig.cfg", "ERROR");
+    if (!UsableWindowSize(m_Settings.screenWidth, m_Settings.screenHeight)) {
+        const GameSettings defaults;
+        const std::string told = "stconfig.cfg: Screen_Width " + std::to_string(m_Settings.screenWidth) +
+                                 " x Screen_Height " + std::to_string(m_Settings.screenHeight) +
+                                 " is not a window size that can be made; " + std::to_string(defaults.screenWidth) +
+                                 " x " + std::to_string(defaults.screenHeight) + " is used";
+        ShowMessageBox(told.c_str(), "ERROR");
+        m_Settings.screenWidth = defaults.screenWidth;
+        m_Settings.screenHeight = defaults.screenHeight;
+    }
 
     if (GrInitialize("Vellomar", m_Settings.screenWidth, m_Settings.screenHeight, m_Settings.colorDepth,
                      m_Settings.fullScreen) < 0)
@@ -150,8 +174,8 @@ bool RaceTrackUsable(const char* trackFile)
     std::string whyNot;
     if (!track.Load(trackFile, &whyNot))
         whyNot = "The race track cannot be read (" + whyNot + ")";
-    else if (track.CentreLine().PointCount() < 3 || !(track.CentreLine().GetLength() > 0))
-        whyNot = "The race track has no centre line to race on";
+    else if (const std::string problem = WhyTrackCannotBeRaced(track); !problem.empty())
+        whyNot = "The race track cannot be raced on: " + problem;
     if (whyNot.empty())
         return true;
     ShowMessageBox((whyNot + "\n" + trackFile).c_str(), "ERROR");

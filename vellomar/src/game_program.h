@@ -53,7 +53,9 @@ public:
 
     // Game initialisation (above). false when the window, the device or a
     // manager cannot be had; the caller then shows "Cannot Create Game" and
-    // runs Shutdown. A missing stconfig.cfg is told and the defaults used.
+    // runs Shutdown. A missing stconfig.cfg is told and the defaults used;
+    // so is a window size that cannot be made (a side below 1 or above
+    // 16384 pixels), which then gives way to 800 x 600.
     bool Initialise();
     // One frame (above).
     void RunFrame();
@@ -91,7 +93,7 @@ private:
     std::optional<MenuContext> m_MenuContext;
 };
 
-// Checks that the race track can be raced on: it loads and its centre line
-// has at least three points and a length. Otherwise shows a message naming
+// Checks that the race track can be raced on: it loads and passes
+// WhyTrackCannotBeRaced (race/raceable_track.h). Otherwise shows a message naming
 // the file and the reason, and returns false.
 bool RaceTrackUsable(const char* trackFile = kRaceTrackFile);

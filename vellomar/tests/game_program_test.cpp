@@ -159,6 +159,33 @@ TEST_F(GameProgramTest, SettingsFileEdgeCases)
     }
 }
 
+TEST_F(GameProgramTest, AWindowSizeThatCannotBeMadeIsToldByTheFileAndTheDefaultSizeUsed)
+{
+    const struct {
+        int width, height;
+        const char* told;
+    } cases[] = {
+        {0, 0, "Screen_Width 0 x Screen_Height 0"},
+        {-5, -7, "Screen_Width -5 x Screen_Height -7"},
+        {1024, 0, "Screen_Width 1024 x Screen_Height 0"},
+        {100000, 100000, "Screen_Width 100000 x Screen_Height 100000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        ClearShownMessages();
+        WriteSettings("Graphics\n\tScreen_Width = " + std::to_string(c.width) + "\n\tScreen_Height = " +
+                      std::to_string(c.height) + "\n\tColor_Depth = 32\n\tFull_Screen_Mode = 0\n");
+        GameProgram program;
+        ASSERT_TRUE(program.Initialise());
+        EXPECT_EQ(GrScreenWidth(), 800);
+        EXPECT_EQ(GrScreenHeight(), 600);
+        ASSERT_EQ(ShownMessages().size(), 1u);
+        EXPECT_NE(ShownMessages()[0].text.find("stconfig.cfg"), std::string::npos) << ShownMessages()[0].text;
+        EXPECT_NE(ShownMessages()[0].text.find(c.told), std::string::npos) << ShownMessages()[0].text;
+        program.Shutdown();
+    }
+}
+
 TEST_F(GameProgramTest, FullScreenModeTwoStartsFullScreenDrawingAtTheConfiguredSize)
 {
     WriteSettings("Graphics\n\tScreen_Width = 640\n\tScreen_Height = 480\n\tColor_Depth = 32\n\tFull_Screen_Mode = 2\n");

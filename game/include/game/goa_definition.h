@@ -11,7 +11,9 @@
 // occurs anywhere in it; lines with no key (or no "=") are ignored. Values
 // are the text after the first "=":
 // - numbers as a decimal floating-point number (leading spaces allowed,
-//   conversion stops at the first character that cannot belong to it; 0 if none);
+//   conversion stops at the first character that cannot belong to it; 0 if
+//   none); a number that is not finite leaves its key unset and is listed in
+//   the definition's problems;
 // - Material and BoundingVolume compared exactly ("IRON", not " IRON");
 // - FileLocation and ParticleFile with their first and last character
 //   dropped, so "\"data\\objects\\x.gob\"" gives data\objects\x.gob.
@@ -74,6 +76,7 @@ struct GoaSection {
 struct GoaDefinition {
     bool opened = false;              // false: the file could not be opened (no sections)
     std::vector<GoaSection> sections; // in file order; an ai section carries nothing
+    std::vector<std::string> problems; // values left unset, one line each ("Mass =nan is not a finite number")
 
     // The last physics section, or null: the one whose body an object keeps.
     const GoaPhysics* Physics() const;
@@ -107,7 +110,8 @@ GoaDefinition ReadGoaDefinition(const std::string& path, bool skipAi = false);
 void ApplyGoaDefinition(const GoaDefinition& definition, GameObject& object, AIManager* aiManager);
 
 // Reads `path` into `object` (ReadGoaDefinition + ApplyGoaDefinition).
-// A missing file leaves the object as constructed.
+// A missing file leaves the object as constructed. Each problem of the
+// definition is shown once per run (ShowMessageBoxOnce), naming the file.
 void ReadDefinition(const std::string& path, GameObject& object, bool skipAi, AIManager* aiManager);
 
 // Sets the body's inertia from its bounding volume and mass: a sphere of

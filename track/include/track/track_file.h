@@ -33,6 +33,9 @@ struct TrackFile {
     // screen spans 1024 x 768). Within it rounding stays far below the
     // length measurement's tolerance.
     static constexpr double kMaxCoordinate = 100000.0;
+    // Width of a section's ring, in length units: the tube may be as wide
+    // as the space its control points span (the editor makes 50).
+    static constexpr double kMaxSectionWidth = kMaxCoordinate;
     // Sections of the tube: 3120 rings of the 21-vertex ring shape are the
     // most a tube mesh with 16-bit indices (65,536 vertices) can hold.
     static constexpr int kMaxSections = 3120;
@@ -59,7 +62,9 @@ std::string OutOfBoundsText(const ns_Geometry::Point3D& p);
 // the bytes that remain before anything is allocated; a short file, a
 // negative or oversized count, or bytes after the trailer fail, and so does
 // content beyond the bounds above: a coordinate that is not a number or lies
-// outside kMaxCoordinate, a spline longer than kMaxLength. On failure
+// outside kMaxCoordinate, a spline longer than kMaxLength, a section whose u
+// lies outside 0 to 1 or whose width is not above 0 and within
+// kMaxSectionWidth. On failure
 // returns false, leaves `out` partly filled and, if `whyNot` is not null,
 // stores a one-line reason (no file name in it). Name and music are cut at
 // their first NUL, at most 19 characters.
