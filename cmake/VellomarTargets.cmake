@@ -24,11 +24,14 @@ target_compile_definitions(vellomar_test_main PRIVATE VELLOMAR_SOURCE_DIR="${PRO
 add_library(vellomar_xvfb STATIC ${VELLOMAR_EXCLUDE} ${PROJECT_SOURCE_DIR}/testsupport/xvfb_server.cpp)
 target_include_directories(vellomar_xvfb PUBLIC ${PROJECT_SOURCE_DIR}/testsupport)
 
-# vellomar_test(NAME SOURCES ... LIBS ... [WORKING_DIRECTORY dir])
+# vellomar_test(NAME SOURCES ... LIBS ... [WORKING_DIRECTORY dir] [REAL_TIME])
 # One GoogleTest executable; each test case becomes its own ctest entry.
 # Its main() (testsupport/test_main.cpp) makes the run headless.
+# REAL_TIME: the cases run programs or sound in real time (real keys held for
+# so long, sound recorded as it plays), so ctest runs each of them alone: a
+# busy machine slows their frames, not their clocks.
 function(vellomar_test name)
-  cmake_parse_arguments(T "" "WORKING_DIRECTORY" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "REAL_TIME" "WORKING_DIRECTORY" "SOURCES;LIBS" ${ARGN})
   if(NOT T_WORKING_DIRECTORY)
     set(T_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   endif()
@@ -37,10 +40,14 @@ function(vellomar_test name)
   if(VELLOMAR_FUZZ)
     return()
   endif()
+  set(run_serial FALSE)
+  if(T_REAL_TIME)
+    set(run_serial TRUE)
+  endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${T_WORKING_DIRECTORY}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 300)
+    PROPERTIES TIMEOUT 300 RUN_SERIAL ${run_serial})
 endfunction()
 
 # vellomar_benchmark(NAME SOURCES ... LIBS ...)

@@ -2,6 +2,8 @@
 
 #include "graphics/gr.h"
 
+#include <algorithm>
+
 int GrGameGraphics::ScreenWidth() const { return GrScreenWidth(); }
 int GrGameGraphics::ScreenHeight() const { return GrScreenHeight(); }
 
@@ -62,6 +64,16 @@ GrCamera* GrGameGraphics::GetCamera(int index) { return GrGetCamera(index); }
 void GrGameGraphics::SetCameraEye(GrCamera* camera, const double xyz[3]) { GrSetCameraEye(camera, xyz); }
 void GrGameGraphics::SetCameraAt(GrCamera* camera, const double xyz[3]) { GrSetCameraAt(camera, xyz); }
 void GrGameGraphics::SetCameraUp(GrCamera* camera, const double xyz[3]) { GrSetCameraUp(camera, xyz); }
+
+bool GrGameGraphics::GetCameraView(const GrCamera* camera, double eye[3], double at[3], double up[3]) const
+{
+    if (!camera)
+        return false;
+    std::copy(camera->eye, camera->eye + 3, eye);
+    std::copy(camera->at, camera->at + 3, at);
+    std::copy(camera->up, camera->up + 3, up);
+    return true;
+}
 void GrGameGraphics::ClearCameras() { GrClearCameras(); }
 
 int GrGameGraphics::CreateFont(const std::string& face, int height) { return GrCreateFont(face.c_str(), height); }

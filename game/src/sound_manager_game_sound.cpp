@@ -22,9 +22,11 @@ void SoundManagerGameSound::PlaySoundAt(const std::string& name, const Point3D& 
 
 void SoundManagerGameSound::SetListener(const Point3D& position, const Vector3D& forward, const Vector3D& up)
 {
+    // A camera's up need not be square to its view: keep forward, and take
+    // the up square to it within the plane of the two.
     m_ListenerPosition = position;
-    m_Forward = forward;
-    m_Up = up;
+    m_Forward = forward.Normalized();
+    m_Up = Cross(m_Forward, Cross(up, m_Forward)).Normalized();
     if (m_pManager)
         m_pManager->SetListenerPosition(static_cast<float>(position.x), static_cast<float>(position.y),
                                         static_cast<float>(position.z));

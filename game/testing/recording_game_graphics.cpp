@@ -244,6 +244,17 @@ void RecordingGameGraphics::ClearCameras()
     ++m_CameraClears;
 }
 
+bool RecordingGameGraphics::GetCameraView(const GrCamera* camera, double eye[3], double at[3], double up[3]) const
+{
+    const RecordedCamera* record = RecordOf<const RecordedCamera>(m_Cameras, camera);
+    if (!camera || !record)
+        return false;
+    std::copy(record->eye, record->eye + 3, eye);
+    std::copy(record->at, record->at + 3, at);
+    std::copy(record->up, record->up + 3, up);
+    return true;
+}
+
 int RecordingGameGraphics::CreateFont(const std::string& face, int height)
 {
     m_Fonts.push_back({face, height});

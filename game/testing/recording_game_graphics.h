@@ -121,6 +121,7 @@ public:
     void SetCameraEye(GrCamera* camera, const double xyz[3]) override;
     void SetCameraAt(GrCamera* camera, const double xyz[3]) override;
     void SetCameraUp(GrCamera* camera, const double xyz[3]) override;
+    bool GetCameraView(const GrCamera* camera, double eye[3], double at[3], double up[3]) const override;
     void ClearCameras() override;
     int CreateFont(const std::string& face, int height) override;
     void RemoveFont(int font) override;

@@ -47,6 +47,20 @@ TEST(SoundManagerGameSoundTest, WorldPositionsBecomeListenerRelative)
     }
 }
 
+TEST(SoundManagerGameSoundTest, AnUpTiltedTowardsTheViewIsSquaredToIt)
+{
+    SoundManagerGameSound sound(nullptr);
+    // A chase camera looks down at the racer: its up leans forward.
+    sound.SetListener({0, 0, 0}, {0, 0, 2}, {0, 1, 1});
+    const Vector3D left = sound.ListenerRelative({-5, 0, 0});
+    EXPECT_NEAR(left.x, -5, 1e-12);
+    EXPECT_NEAR(left.y, 0, 1e-12);
+    EXPECT_NEAR(left.z, 0, 1e-12);
+    const Vector3D ahead = sound.ListenerRelative({0, 0, 4});
+    EXPECT_NEAR(ahead.z, -4, 1e-12);
+    EXPECT_NEAR(ahead.y, 0, 1e-12);
+}
+
 TEST(RecordingGameGraphicsTest, HandlesSurviveGrowthAndResetMarksDestroyed)
 {
     RecordingGameGraphics graphics;

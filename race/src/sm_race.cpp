@@ -215,7 +215,17 @@ void SM_Race::UpdateListener()
     Racer* player = RacerAt(m_Values.playerIndex);
     if (!player || !player->body)
         return;
-    // The chase camera looks along the racer's forward axis with the racer's up.
+    // The player hears from the racer's place, turned as the picture is: the
+    // drawn camera's view (behind, on the hood, on the centre line, or ahead
+    // looking back once a driver has taken over), so left on screen is left.
+    double eye[3], at[3], up[3];
+    if (m_Services.graphics.GetCameraView(m_Services.graphics.GetCamera(-1), eye, at, up)) {
+        const Vector3D forward(at[0] - eye[0], at[1] - eye[1], at[2] - eye[2]);
+        if (forward.Length() > 0) {
+            m_Services.sound.SetListener(player->body->position, forward, Vector3D(up[0], up[1], up[2]));
+            return;
+        }
+    }
     const Vector3D forward = player->body->orientation.ToMatrix3D() * Vector3D(0, 0, 1);
     m_Services.sound.SetListener(player->body->position, forward, player->up);
 }

@@ -443,27 +443,37 @@ TEST(RaceState, PickupSoundsAreHeardFromTheRacersSideOfTheCamerasView)
             race.Frame();
         race.Frame(); // the listener follows the player from the first race frame
 
-        // Camera 0 is the chase camera: its right hand is up x forward (y up, z ahead).
-        const RecordedCamera& camera = race.graphics.Cameras()[0];
-        const Vector3D forward = Vector3D(camera.at[0] - camera.eye[0], camera.at[1] - camera.eye[1],
-                                          camera.at[2] - camera.eye[2]);
-        const Vector3D right = Cross(Vector3D(camera.up[0], camera.up[1], camera.up[2]), forward).Normalized();
-        const Point3D player = race.Player().body->position;
-
         int damageSphere = -1;
         for (unsigned i = 0; i < 30 && damageSphere < 0; ++i)
             if (race.state.Database().Lookup(i)->type == OBJECT_DAMAGE_SPHERE)
                 damageSphere = static_cast<int>(i);
-        for (int type : {OBJECT_NUCLEAR_FALCON, OBJECT_VIOLET_SPEEDSTER}) {
-            Racer* rival = race.RacerOfType(type);
-            record->plays.clear();
-            race.events->Broadcast(ContactBeginEvent(static_cast<int>(rival->body->id), damageSphere, {}));
-            ASSERT_EQ(record->plays.size(), 1u) << rival->name;
-            const double side = Dot(rival->body->position - player, right);
-            ASSERT_GT(std::abs(side), 5.0) << rival->name << " is beside the player";
-            EXPECT_EQ(record->plays[0].at.x > 0, side > 0) << rival->name;
-            EXPECT_NEAR(record->plays[0].at.x, side, 0.1 * std::abs(side)) << rival->name;
-        }
+        // Each rival's hit is heard on the side of the picture it is on: the
+        // camera's right hand is up x forward (y up, z ahead).
+        auto expectHeardFromItsSideOfThePicture = [&](const char* view) {
+            const RecordedCamera& camera = race.graphics.Cameras()[0];
+            const Vector3D forward = Vector3D(camera.at[0] - camera.eye[0], camera.at[1] - camera.eye[1],
+                                              camera.at[2] - camera.eye[2]);
+            const Vector3D right =
+                Cross(Vector3D(camera.up[0], camera.up[1], camera.up[2]), forward).Normalized();
+            const Point3D player = race.Player().body->position;
+            for (int type : {OBJECT_NUCLEAR_FALCON, OBJECT_VIOLET_SPEEDSTER}) {
+                Racer* rival = race.RacerOfType(type);
+                record->plays.clear();
+                race.events->Broadcast(ContactBeginEvent(static_cast<int>(rival->body->id), damageSphere, {}));
+                ASSERT_EQ(record->plays.size(), 1u) << rival->name;
+                const double side = Dot(rival->body->position - player, right);
+                ASSERT_GT(std::abs(side), 5.0) << rival->name << " is beside the player";
+                EXPECT_EQ(record->plays[0].at.x > 0, side > 0) << view << ": " << rival->name;
+                EXPECT_NEAR(record->plays[0].at.x, side, 0.1 * std::abs(side)) << view << ": " << rival->name;
+            }
+        };
+        expectHeardFromItsSideOfThePicture("chase view");
+
+        // Once a driver takes the player's racer (the finish), the camera
+        // stands ahead looking back: the picture's left is the racer's right.
+        race.Player().agent = race.state.Drivers().CreateAgent();
+        race.Frame();
+        expectHeardFromItsSideOfThePicture("front view");
         race.state.Exit();
     }
     SoundManager::Release();

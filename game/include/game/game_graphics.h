@@ -78,6 +78,9 @@ public:
     virtual void SetCameraEye(GrCamera* camera, const double xyz[3]) = 0;
     virtual void SetCameraAt(GrCamera* camera, const double xyz[3]) = 0;
     virtual void SetCameraUp(GrCamera* camera, const double xyz[3]) = 0;
+    // The camera's eye, target and up as last set; false (nothing written)
+    // for a null camera.
+    virtual bool GetCameraView(const GrCamera* camera, double eye[3], double at[3], double up[3]) const = 0;
     // Deletes every camera (handles from GetCamera become invalid); frames are
     // then drawn with the identity view (eye at the origin, looking along +z).
     virtual void ClearCameras() = 0;

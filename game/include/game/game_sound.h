@@ -13,7 +13,8 @@ public:
     virtual void PlaySound(const std::string& name) = 0;
     // An effect once, heard from a world position.
     virtual void PlaySoundAt(const std::string& name, const ns_Geometry::Point3D& position) = 0;
-    // The listener's world position and view: forward and up are unit vectors.
+    // The listener's world position and view: forward and up need be neither
+    // unit length nor square to each other (up is squared to forward).
     virtual void SetListener(const ns_Geometry::Point3D& position, const ns_Geometry::Vector3D& forward,
                              const ns_Geometry::Vector3D& up) = 0;
     virtual bool IsCurrentMusic(const std::string& name) const = 0;
