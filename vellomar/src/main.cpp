@@ -26,7 +26,8 @@ int RedirectErrorStream()
     return terminal;
 }
 
-// Copies what the game logged to the original error stream.
+// Copies error.txt to `terminal` (the process's stderr, kept aside by
+// RedirectErrorStream), so a failed start is explained on the terminal.
 void ShowErrorLog(int terminal)
 {
     std::fflush(stderr);
