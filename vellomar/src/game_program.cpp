@@ -95,6 +95,7 @@ bool GameProgram::Initialise()
     m_pInput = InputManager::Acquire();
     if (!m_pInput || !m_pInput->InputInit(GrWindowHandle(), GrInstanceHandle()))
         return false;
+    m_pInput->SetPadButtonsAsKeys(true); // a pad drives the race and works the screens
     m_SmallFont = GrCreateFont("Ariel", 12);
     m_DisplayFont = GrCreateFont("Ariel Black", 36);
     m_RaceManager.displayFont = m_DisplayFont;
