@@ -370,3 +370,55 @@ TEST(QuorrinFaults, BrokenTrackLoadsAsAnEmptyTrackAndNewTrackLeavesTheFileAlone)
         EXPECT_GT(caption, 50) << "the captions";
     }
 }
+
+// Undo and redo typed as people type them (Ctrl held, the letter pressed,
+// Ctrl let go; Ctrl+Shift+Z), through the real event pump and input manager:
+// three clicks, a drag over twenty frames and F12, then undone step by step
+// and redone, and the redone track saved.
+TEST(Quorrin, UndoAndRedoStepThroughClicksADragAndANewTrack)
+{
+    const std::string undo = "hold Left_Ctrl\npress Z\nlet Left_Ctrl\nwait 1\n";
+    std::string script = "wait 1\nclick\n" + Move(100, 0) + "click\n" + Move(0, -100) + "click\n";
+    // Pick (100, 0) from (100, -100) and drag it to (200, 100) over 20 frames.
+    script += "press F2\n" + Move(-8, 92) + "button down\nwait 1\n";
+    for (int i = 0; i < 20; ++i)
+        script += Move(5, 5);
+    script += "wait 1\nbutton up\npress F12\nwait 1\nscreenshot undo0.png\n";
+    for (const char* shot : {"undo1.png", "undo2.png", "undo3.png"})
+        script += undo + "screenshot " + shot + "\n";
+    script += "hold Left_Ctrl\npress Y\nlet Left_Ctrl\n";
+    script += "hold Left_Ctrl\nhold Left_Shift\npress Z\nlet Left_Shift\nlet Left_Ctrl\nwait 1\nscreenshot redo.png\n";
+    script += "hold Left_Ctrl\npress S\nlet Left_Ctrl\npress Escape\n";
+
+    EditorRun run("undo");
+    run.Run(script);
+    EndsCleanlyOnEscapeAfterASuccessfulSave(run);
+
+    const Point3D first(0, 0), second(100, 0), third(100, -100), dragged(200, 100);
+    const struct {
+        const char* shot;
+        std::vector<Point3D> shown, notShown;
+    } steps[] = {
+        {"undo0.png", {}, {first, second, third, dragged}}, // after F12
+        {"undo1.png", {first, dragged, third}, {second}},   // F12 undone
+        {"undo2.png", {first, second, third}, {dragged}},   // the whole drag undone
+        {"undo3.png", {first, second}, {third, dragged}},   // the third click undone
+        {"redo.png", {first, dragged, third}, {second}},    // two redos
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.shot);
+        Image frame;
+        ASSERT_TRUE(frame.Load(run.folder / step.shot));
+        for (const Point3D& p : step.shown)
+            EXPECT_TRUE(ControlPointAt(frame, p)) << "no control point at " << p.x << ", " << p.y;
+        for (const Point3D& p : step.notShown)
+            EXPECT_FALSE(ControlPointAt(frame, p)) << "a control point at " << p.x << ", " << p.y;
+    }
+
+    RaceTrack track;
+    ASSERT_TRUE(track.Load(run.TrackFile().string()));
+    const Spline& centre = track.CentreLine();
+    ASSERT_EQ(centre.PointCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR((centre.ControlPoint(i) - std::vector<Point3D>{first, dragged, third}[i]).Length(), 0.0, 1e-9);
+}
