@@ -147,6 +147,7 @@ void GameProgram::RunFrame()
     m_States.Update();
     m_pSound->HandleMusicEvents(0);
     GrRenderFrame(m_RaceValues.raceView);
+    m_Screenshots.AfterFrame(m_pInput->KeyReleased(kScreenshotKey));
     // Queued after the frame is drawn, so it shows with the next one.
     if (m_pApplication && m_pApplication->RaceClockShown())
         m_RaceManager.DrawRaceClock();
