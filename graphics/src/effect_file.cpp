@@ -65,6 +65,8 @@ bool JoinBlocks(Parser& p, const std::map<std::string, std::string>& blocks, con
         const auto found = blocks.find(words[i]);
         if (found == blocks.end())
             return p.Fail("unknown glsl block " + words[i]);
+        if (source.size() + found->second.size() > kEffectShaderMaxChars)
+            return p.Fail(words[0] + " shader longer than 1 MB");
         source += found->second;
     }
     return true;

@@ -38,6 +38,9 @@ struct EffectSource {
 };
 
 constexpr size_t kEffectNameMaxChars = 63;
+// Longest GLSL source a pass may join into one stage (the shipped ones are a
+// few KB): naming a block over and over must not make the reader run out of memory.
+constexpr size_t kEffectShaderMaxChars = 1u << 20;
 
 // Parses text. False with a one-line reason ("line 12: unknown blend mode")
 // in *error when the text does not follow the format.

@@ -163,6 +163,14 @@ TEST(EffectFileTest, MalformedFilesNameTheLine)
         {"pass without fragment", v + "technique T\npass\nvertex V\nendpass\n", "line 7: pass without vertex or fragment shader"},
         {"technique name too long", v + "technique " + std::string(28, 'T') + "\n",
          "line 4: expected: technique <new name of at most 27 characters>"},
+        {"a block named so often that the shader would not fit in memory",
+         "glsl V\n" + std::string(1000, 'x') + "\nendglsl\ntechnique T\npass\nvertex" + [] {
+             std::string names;
+             for (int i = 0; i < 2000; ++i)
+                 names += " V";
+             return names;
+         }() + "\n",
+         "line 6: vertex shader longer than 1 MB"},
     };
     for (const auto& c : cases) {
         EffectSource source;
