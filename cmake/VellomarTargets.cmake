@@ -13,6 +13,15 @@ endif()
 
 add_custom_target(fuzzers)
 
+# The sanitizer build (VELLOMAR_SANITIZE) runs every test with the leak
+# suppressions of scripts/lsan.supp: leaks inside the system's graphics,
+# font and window libraries, none of ours. Programs the tests start inherit it.
+set(VELLOMAR_TEST_PROPERTIES "")
+if(VELLOMAR_SANITIZE)
+  set(VELLOMAR_TEST_PROPERTIES
+    ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/scripts/lsan.supp:print_suppressions=0")
+endif()
+
 # The shared main() of the test programs (sets the headless environment);
 # test programs also find testsupport/'s headers (scratch_folder.h) through it.
 add_library(vellomar_test_main OBJECT ${PROJECT_SOURCE_DIR}/testsupport/test_main.cpp)
@@ -47,7 +56,7 @@ function(vellomar_test name)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${T_WORKING_DIRECTORY}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 300 RUN_SERIAL ${run_serial})
+    PROPERTIES TIMEOUT 300 RUN_SERIAL ${run_serial} ${VELLOMAR_TEST_PROPERTIES})
 endfunction()
 
 # vellomar_benchmark(NAME SOURCES ... LIBS ...)
@@ -76,6 +85,6 @@ function(vellomar_fuzzer name)
     add_executable(${name}_replay ${F_SOURCES} ${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp)
     target_link_libraries(${name}_replay PRIVATE ${F_LIBS})
     add_test(NAME ${name}_corpus_replay COMMAND ${name}_replay ${corpus})
-    set_tests_properties(${name}_corpus_replay PROPERTIES TIMEOUT 120)
+    set_tests_properties(${name}_corpus_replay PROPERTIES TIMEOUT 120 ${VELLOMAR_TEST_PROPERTIES})
   endif()
 endfunction()
