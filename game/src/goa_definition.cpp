@@ -49,7 +49,7 @@ void SetNumber(std::optional<double>& field, const char* key, const std::string&
     if (std::isfinite(number))
         field = number;
     else
-        problems.push_back(std::string(key) + " =" + value + " is not a finite number");
+        problems.push_back(std::string(key) + " =" + value + " is not a finite number; the value is ignored");
 }
 
 // A quoted path: the first and the last character are dropped.
@@ -92,7 +92,9 @@ void ReadPhysicsLine(const std::string& line, const std::string& value, GoaPhysi
         number(physics.dragCoefficient, "DragCoefficient");
 }
 
-// Reads lines from `next` up to the closer (consumed) or the end into `section`.
+// Reads lines from `next` up to the closer (consumed) or the end into
+// `section`. A file that ends first was most likely cut short: that is
+// recorded in `problems`.
 void ReadSection(const std::vector<std::string>& lines, size_t& next, const char* closer, GoaSection& section,
                  std::vector<std::string>& problems)
 {
@@ -111,6 +113,8 @@ void ReadSection(const std::vector<std::string>& lines, size_t& next, const char
         else if (section.kind == GoaSection::Physics)
             ReadPhysicsLine(line, value, section.physics, problems);
     }
+    problems.push_back(std::string("the file ends before its \"") + closer +
+                       "\" line (is it cut short?); what it holds up to there is used");
 }
 
 // The model's box size / 4, as a length: the racer's bounding radius.
@@ -133,6 +137,9 @@ void ApplyGraphics(const GoaGraphics& graphics, GameObject& object)
         if (object.model) {
             gr.CenterObjectMesh(object.model);
             gr.SetPositionParams(true, object.model);
+        } else {
+            // The object runs undrawn; told once per run, not per object made.
+            ShowMessageBoxOnce(("Cannot load the object file\n" + *graphics.fileLocation).c_str(), "ERROR");
         }
     }
     // A trail needs a model to follow; without one it would hang at the origin.
@@ -286,8 +293,15 @@ void ApplyGoaDefinition(const GoaDefinition& definition, GameObject& object, AIM
 void ReadDefinition(const std::string& path, GameObject& object, bool skipAi, AIManager* aiManager)
 {
     const GoaDefinition definition = ReadGoaDefinition(path, skipAi);
+    auto tell = [&path](const std::string& problem) { ShowMessageBoxOnce((path + ": " + problem).c_str(), "ERROR"); };
+    if (!definition.opened)
+        tell("cannot be opened; the object is made without it (not drawn, no body)");
     for (const std::string& problem : definition.problems)
-        ShowMessageBoxOnce((path + ": " + problem + "; the value is ignored").c_str(), "ERROR");
+        tell(problem);
+    if (definition.opened && !definition.Graphics())
+        tell("holds no <graphics> section; the object is not drawn");
+    if (definition.opened && !definition.Physics())
+        tell("holds no <physics> section; the object has no body");
     ApplyGoaDefinition(definition, object, aiManager);
 }
 

@@ -76,7 +76,10 @@ struct GoaSection {
 struct GoaDefinition {
     bool opened = false;              // false: the file could not be opened (no sections)
     std::vector<GoaSection> sections; // in file order; an ai section carries nothing
-    std::vector<std::string> problems; // values left unset, one line each ("Mass =nan is not a finite number")
+    // What the reader could not take as written, one line each, saying what
+    // follows ("Mass =nan is not a finite number; the value is ignored", a
+    // section the file ends in before its closer).
+    std::vector<std::string> problems;
 
     // The last physics section, or null: the one whose body an object keeps.
     const GoaPhysics* Physics() const;
@@ -96,7 +99,8 @@ GoaDefinition ReadGoaDefinition(const std::string& path, bool skipAi = false);
 
 // Applies a parsed definition to `object`, section by section in file order:
 // - graphics: FileLocation loads that object file into group 1, centres its
-//   mesh and turns on its position parameters; ParticleFile creates that
+//   mesh and turns on its position parameters (a file that cannot be
+//   loaded is told once per run, ShowMessageBoxOnce); ParticleFile creates that
 //   particle system and attaches it to the model as a trail (only when a
 //   model exists: a trail with nothing to follow is not created); a particle
 //   file that cannot be loaded is told once per run (ShowMessageBoxOnce).
@@ -112,7 +116,9 @@ void ApplyGoaDefinition(const GoaDefinition& definition, GameObject& object, AIM
 
 // Reads `path` into `object` (ReadGoaDefinition + ApplyGoaDefinition).
 // A missing file leaves the object as constructed. Each problem of the
-// definition is shown once per run (ShowMessageBoxOnce), naming the file.
+// definition is shown once per run (ShowMessageBoxOnce), naming the file;
+// so are a file that cannot be opened and one without a graphics or a
+// physics section (every racer and pickup needs both).
 void ReadDefinition(const std::string& path, GameObject& object, bool skipAi, AIManager* aiManager);
 
 // Sets the body's inertia from its bounding volume and mass: a sphere of
