@@ -290,18 +290,22 @@ void ApplyGoaDefinition(const GoaDefinition& definition, GameObject& object, AIM
     }
 }
 
-void ReadDefinition(const std::string& path, GameObject& object, bool skipAi, AIManager* aiManager)
+void ReadDefinition(const std::string& path, GameObject& object, bool skipAi, AIManager* aiManager,
+                    bool tellMissingBody)
 {
     const GoaDefinition definition = ReadGoaDefinition(path, skipAi);
     auto tell = [&path](const std::string& problem) { ShowMessageBoxOnce((path + ": " + problem).c_str(), "ERROR"); };
-    if (!definition.opened)
-        tell("cannot be opened; the object is made without it (not drawn, no body)");
-    for (const std::string& problem : definition.problems)
-        tell(problem);
-    if (definition.opened && !definition.Graphics())
-        tell("holds no <graphics> section; the object is not drawn");
-    if (definition.opened && !definition.Physics())
-        tell("holds no <physics> section; the object has no body");
+    // An object left without a body is then the caller's one message.
+    if (tellMissingBody || definition.Physics()) {
+        if (!definition.opened)
+            tell("cannot be opened; the object is made without it (not drawn, no body)");
+        for (const std::string& problem : definition.problems)
+            tell(problem);
+        if (definition.opened && !definition.Graphics())
+            tell("holds no <graphics> section; the object is not drawn");
+        if (definition.opened && !definition.Physics())
+            tell("holds no <physics> section; the object has no body");
+    }
     ApplyGoaDefinition(definition, object, aiManager);
 }
 

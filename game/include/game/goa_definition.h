@@ -117,9 +117,13 @@ void ApplyGoaDefinition(const GoaDefinition& definition, GameObject& object, AIM
 // Reads `path` into `object` (ReadGoaDefinition + ApplyGoaDefinition).
 // A missing file leaves the object as constructed. Each problem of the
 // definition is shown once per run (ShowMessageBoxOnce), naming the file;
-// so are a file that cannot be opened and one without a graphics or a
-// physics section (every racer and pickup needs both).
-void ReadDefinition(const std::string& path, GameObject& object, bool skipAi, AIManager* aiManager);
+// so are a file without a graphics section and, with tellMissingBody, a
+// file that cannot be opened or has no physics section (every racer and
+// pickup needs both). Without it nothing is told of a definition that
+// gives no body: the caller tells that itself (the race refuses a player's
+// racer without one, saying why).
+void ReadDefinition(const std::string& path, GameObject& object, bool skipAi, AIManager* aiManager,
+                    bool tellMissingBody = true);
 
 // Sets the body's inertia from its bounding volume and mass: a sphere of
 // radius r gives 0.4 m r^2 on the diagonal, a box m h^2 / 6 per axis (h the
