@@ -8,6 +8,7 @@
 #include "editor/viewer.h"
 #include "gr_editor_graphics.h"
 #include "graphics/gr.h"
+#include "graphics/screenshots.h"
 #include "input/input_manager.h"
 #include "input/key_codes.h"
 #include "manager_input.h"
@@ -21,9 +22,13 @@
 
 namespace {
 
+// Saves the frame shown into screenshots/ (free of the editor's keys and of
+// the game's, so both programs share it).
+constexpr int kScreenshotKey = Key::F11;
+
 // The editor's frames: pump the window's events, read the input, update the
-// viewer, draw. Ends after the frame in which Escape is released, or when the
-// window is closed.
+// viewer, draw, and take a screenshot when asked. Ends after the frame in
+// which Escape is released, or when the window is closed.
 void RunMainLoop(InputManager& input, const InputScript& script)
 {
     GrSetClearColor(0, 0, 0);
@@ -32,6 +37,7 @@ void RunMainLoop(InputManager& input, const InputScript& script)
     GrEditorGraphics graphics;
     const ManagerInput editorInput(input);
     Viewer viewer(graphics);
+    Screenshots screenshots([&graphics](int x, int y, const std::string& text) { graphics.DrawText(x, y, text); });
     bool quit = false;
     for (int frame = 0; !quit; ++frame) {
         script.PushEvents(frame);
@@ -44,6 +50,7 @@ void RunMainLoop(InputManager& input, const InputScript& script)
         const std::string& screenshot = script.Frame(frame).screenshot;
         if (!screenshot.empty())
             GrSaveScreenshot(screenshot.c_str());
+        screenshots.AfterFrame(input.KeyReleased(kScreenshotKey));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "input/key_codes.h"
 
 #include <cstdio>
+#include <utility>
 
 using ns_Geometry::Point3D;
 using ns_Geometry::Vector3D;
@@ -33,6 +34,15 @@ void Viewer::Update(const EditorInput& input)
         SaveTrack();
     if (m_LoadShortcut.Update(input))
         LoadTrack();
+    // The fly-through shows the tube built at F10: the track stays as built.
+    const bool undo = m_UndoShortcut.Update(input);
+    const bool redo = m_RedoShortcut.Update(input);
+    if (mode != kFlyMode) {
+        if (undo && !m_UndoShortcut.WithShift())
+            Undo();
+        else if (redo || undo)
+            Redo();
+    }
 
     if (mode == kAddMode) {
         AddStep(input);
@@ -68,9 +78,12 @@ void Viewer::StartFlyThrough()
 void Viewer::NewTrack()
 {
     // Only the track in memory is replaced; the file changes on Ctrl+S alone.
+    // A track that is already new has nothing to undo back to.
+    if (track.m_Splines.Count() != 1 || track.CentreLine().PointCount() > 0)
+        m_History.Record(TrackContent::Of(track));
     track.Reset();
     UseEditorFrame();
-    selected = -1;
+    DropSelection();
     EnterEditMode(kAddMode);
 }
 
@@ -94,7 +107,26 @@ void Viewer::LoadTrack()
     }
     UseEditorFrame();
     // A point index of the old track means nothing (or too much) in the new one.
+    DropSelection();
+    m_History.Clear();
+}
+
+void Viewer::Undo()
+{
+    DropSelection();
+    m_History.Undo(track);
+}
+
+void Viewer::Redo()
+{
+    DropSelection();
+    m_History.Redo(track);
+}
+
+void Viewer::DropSelection()
+{
     selected = -1;
+    m_DragStart.reset();
 }
 
 void Viewer::UseEditorFrame()
@@ -105,8 +137,13 @@ void Viewer::UseEditorFrame()
 void Viewer::AddStep(const EditorInput& input)
 {
     m_Graphics.DrawText(2, m_Graphics.ScreenHeight() - 12, "Add Control Points");
+    if (!input.MouseButtonReleased(kLeftMouseButton))
+        return;
+    TrackContent before = TrackContent::Of(track);
     std::string whyNot;
-    if (input.MouseButtonReleased(kLeftMouseButton) && !track.AddControlPoint(cursor.ToWorld(), &whyNot))
+    if (track.AddControlPoint(cursor.ToWorld(), &whyNot))
+        m_History.Record(std::move(before));
+    else
         m_Graphics.ShowMessage("Control point not added: " + whyNot, "nOTE");
 }
 
@@ -114,7 +151,7 @@ void Viewer::MoveStep(const EditorInput& input)
 {
     m_Graphics.DrawText(2, m_Graphics.ScreenHeight() - 12, "Move Control Points");
     if (!input.MouseButtonDown(kLeftMouseButton)) {
-        selected = -1;
+        DropSelection();
         return;
     }
     Point3D p = cursor.ToWorld();
@@ -126,10 +163,18 @@ void Viewer::MoveStep(const EditorInput& input)
         // A move beyond the track's bounds is refused: the point waits at
         // its last place until the cursor comes back.
         track.MoveControlPoint(selected, p);
+        // However many frames the drag lasts, it is one undo step, made
+        // once the point has left its place.
+        if (m_DragStart && centre.ControlPoint(selected) != m_DragStart->splines[0].ControlPoint(selected)) {
+            m_History.Record(std::move(*m_DragStart));
+            m_DragStart.reset();
+        }
     } else if (centre.PointCount() > 0) {
         const int nearest = centre.NearestControlPoint(p);
-        if ((p - centre.ControlPoint(nearest)).Length() <= kPickRadius)
+        if ((p - centre.ControlPoint(nearest)).Length() <= kPickRadius) {
             selected = nearest;
+            m_DragStart = TrackContent::Of(track);
+        }
     }
 }
 

@@ -370,3 +370,119 @@ TEST(QuorrinFaults, BrokenTrackLoadsAsAnEmptyTrackAndNewTrackLeavesTheFileAlone)
         EXPECT_GT(caption, 50) << "the captions";
     }
 }
+
+// Undo and redo typed as people type them (Ctrl held, the letter pressed,
+// Ctrl let go; Ctrl+Shift+Z), through the real event pump and input manager:
+// three clicks, a drag over twenty frames and F12, then undone step by step
+// and redone, and the redone track saved.
+TEST(Quorrin, UndoAndRedoStepThroughClicksADragAndANewTrack)
+{
+    const std::string undo = "hold Left_Ctrl\npress Z\nlet Left_Ctrl\nwait 1\n";
+    std::string script = "wait 1\nclick\n" + Move(100, 0) + "click\n" + Move(0, -100) + "click\n";
+    // Pick (100, 0) from (100, -100) and drag it to (200, 100) over 20 frames.
+    script += "press F2\n" + Move(-8, 92) + "button down\nwait 1\n";
+    for (int i = 0; i < 20; ++i)
+        script += Move(5, 5);
+    script += "wait 1\nbutton up\npress F12\nwait 1\nscreenshot undo0.png\n";
+    for (const char* shot : {"undo1.png", "undo2.png", "undo3.png"})
+        script += undo + "screenshot " + shot + "\n";
+    script += "hold Left_Ctrl\npress Y\nlet Left_Ctrl\n";
+    script += "hold Left_Ctrl\nhold Left_Shift\npress Z\nlet Left_Shift\nlet Left_Ctrl\nwait 1\nscreenshot redo.png\n";
+    script += "hold Left_Ctrl\npress S\nlet Left_Ctrl\npress Escape\n";
+
+    EditorRun run("undo");
+    run.Run(script);
+    EndsCleanlyOnEscapeAfterASuccessfulSave(run);
+
+    const Point3D first(0, 0), second(100, 0), third(100, -100), dragged(200, 100);
+    const struct {
+        const char* shot;
+        std::vector<Point3D> shown, notShown;
+    } steps[] = {
+        {"undo0.png", {}, {first, second, third, dragged}}, // after F12
+        {"undo1.png", {first, dragged, third}, {second}},   // F12 undone
+        {"undo2.png", {first, second, third}, {dragged}},   // the whole drag undone
+        {"undo3.png", {first, second}, {third, dragged}},   // the third click undone
+        {"redo.png", {first, dragged, third}, {second}},    // two redos
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.shot);
+        Image frame;
+        ASSERT_TRUE(frame.Load(run.folder / step.shot));
+        for (const Point3D& p : step.shown)
+            EXPECT_TRUE(ControlPointAt(frame, p)) << "no control point at " << p.x << ", " << p.y;
+        for (const Point3D& p : step.notShown)
+            EXPECT_FALSE(ControlPointAt(frame, p)) << "a control point at " << p.x << ", " << p.y;
+    }
+
+    RaceTrack track;
+    ASSERT_TRUE(track.Load(run.TrackFile().string()));
+    const Spline& centre = track.CentreLine();
+    ASSERT_EQ(centre.PointCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR((centre.ControlPoint(i) - std::vector<Point3D>{first, dragged, third}[i]).Length(), 0.0, 1e-9);
+}
+
+// F11 saves the frame shown into screenshots/ beside data/ and says where,
+// on stdout and along the top of the screen for a few seconds.
+TEST(Quorrin, F11SavesTheFrameShownAndSaysWhereForAFewSeconds)
+{
+    EditorRun run("screenshot");
+    // Two points, a still frame, then F11 tapped (down one frame, up the next).
+    run.Run("wait 1\nclick\n" + Move(100, 0) + "click\nwait 2\nscreenshot before.png\n"
+            "press F11\nscreenshot after.png\n"
+            "wait 240\nscreenshot later.png\npress Escape\n"); // 240 frames: at least 4 s
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+
+    const fs::path folder = run.folder / "screenshots";
+    ASSERT_TRUE(fs::is_directory(folder));
+    std::vector<fs::path> shots;
+    for (const auto& entry : fs::directory_iterator(folder))
+        shots.push_back(entry.path());
+    ASSERT_EQ(shots.size(), 1u);
+    const std::string name = shots[0].filename().string();
+    EXPECT_EQ(name.rfind("screenshot-", 0), 0u) << name;
+    EXPECT_EQ(name.size(), std::string("screenshot-20261212-231500.png").size()) << name;
+    EXPECT_EQ(ReadAll(run.folder / "out.txt"), "Screenshot saved: " + (folder / name).string() + "\n");
+
+    Image saved, before, after, later;
+    ASSERT_TRUE(saved.Load(shots[0]));
+    ASSERT_TRUE(before.Load(run.folder / "before.png"));
+    ASSERT_TRUE(after.Load(run.folder / "after.png"));
+    ASSERT_TRUE(later.Load(run.folder / "later.png"));
+    EXPECT_EQ(saved.rgba, before.rgba) << "the picture is the still frame shown";
+    EXPECT_TRUE(ControlPointAt(saved, Point3D(100, 0)));
+    // From the next frame the line shows along the top left, and only there...
+    int inside = 0, outside = 0;
+    for (int y = 0; y < after.height; ++y)
+        for (int x = 0; x < after.width; ++x) {
+            const bool differs = !std::equal(after.At(x, y), after.At(x, y) + 3, before.At(x, y));
+            (x >= 10 && x < 700 && y >= 10 && y < 30 ? inside : outside) += differs;
+        }
+    EXPECT_GT(inside, 100);
+    EXPECT_EQ(outside, 0);
+    // ...and is gone a few seconds later.
+    EXPECT_EQ(later.rgba, before.rgba);
+}
+
+TEST(QuorrinFaults, AScreenshotThatCannotBeWrittenIsToldAndEditingGoesOn)
+{
+    EditorRun run("screenshot_blocked");
+    std::ofstream(run.folder / "screenshots") << "a file where the folder would go";
+    run.Run("wait 1\npress F11\nwait 1\nscreenshot told.png\nclick\n" + Move(100, 0) + "click\n" + Move(0, 100) +
+            "click\nhold Left_Ctrl\npress S\nlet Left_Ctrl\npress Escape\n");
+    EndsCleanlyOnEscapeAfterASuccessfulSave(run);
+    EXPECT_NE(run.errors.find("Screenshot not saved: cannot create the folder \"screenshots\""), std::string::npos)
+        << run.errors;
+    RaceTrack track;
+    ASSERT_TRUE(track.Load(run.TrackFile().string()));
+    EXPECT_EQ(track.CentreLine().PointCount(), 3);
+    // The line says so on screen: white text along the top left.
+    Image told;
+    ASSERT_TRUE(told.Load(run.folder / "told.png"));
+    int white = 0;
+    for (int y = 10; y < 30; ++y)
+        for (int x = 10; x < 700; ++x)
+            white += told.At(x, y)[0] > 128 && told.At(x, y)[1] > 128 && told.At(x, y)[2] > 128;
+    EXPECT_GT(white, 100);
+}

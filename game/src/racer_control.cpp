@@ -8,6 +8,7 @@
 #include "physics/rigid_body.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -31,6 +32,35 @@ int ForceOfCommand(int command)
     }
 }
 
+// How hard the player drives this frame, 0 (not at all) to 1 (every frame):
+// a held key drives fully, a pad's trigger or stick as far as it is pushed.
+struct DriveAmounts {
+    double thrust = 0.0, brake = 0.0, strafeMinus = 0.0, strafePlus = 0.0;
+};
+
+DriveAmounts ReadDrive(const InputManager& input)
+{
+    const auto keyOr = [](bool held, double padAmount) { return held ? 1.0 : padAmount; };
+    const double stick = input.PadAxisPosition(PadAxis::LeftX); // left negative
+    DriveAmounts drive;
+    drive.thrust = keyOr(input.KeyDown(Key::Up) || input.KeyDown(Key::Numpad8),
+                         input.PadAxisPosition(PadAxis::TriggerRight));
+    drive.brake = keyOr(input.KeyDown(Key::Down) || input.KeyDown(Key::Numpad2),
+                        input.PadAxisPosition(PadAxis::TriggerLeft));
+    drive.strafeMinus = keyOr(input.KeyDown(Key::Left) || input.KeyDown(Key::Z), std::max(0.0, -stick));
+    drive.strafePlus = keyOr(input.KeyDown(Key::Right) || input.KeyDown(Key::X), std::max(0.0, stick));
+    return drive;
+}
+
+// A driving force acts at full strength or not at all, so a partial amount
+// drives on that share of the frames, spread evenly: over any run of frames
+// the force is queued amount x frames times (rounded). 1 drives every frame,
+// 0 never.
+bool DrivesThisFrame(double amount, unsigned frame)
+{
+    return std::floor((frame + 1.0) * amount) > std::floor(frame * amount);
+}
+
 } // namespace
 
 void PlayerControl(ObjectDatabase& database, int playerIndex, const InputManager& input, bool& helpShown)
@@ -44,20 +74,21 @@ void PlayerControl(ObjectDatabase& database, int playerIndex, const InputManager
     if (!helpShown && object && object->body) {
         RigidBody& body = *object->body;
         Queue(body, FORCE_FRAME_MARK);
-        if (input.KeyDown(Key::Up) || input.KeyDown(Key::Numpad8))
+        const DriveAmounts drive = ReadDrive(input);
+        const unsigned frame = input.UpdateCount();
+        if (DrivesThisFrame(drive.thrust, frame))
             Queue(body, FORCE_THRUST);
-        if (input.KeyDown(Key::Down) || input.KeyDown(Key::Numpad2))
+        if (DrivesThisFrame(drive.brake, frame))
             Queue(body, FORCE_BRAKE);
-        if (input.KeyDown(Key::Left) || input.KeyDown(Key::Z)) {
+        if (DrivesThisFrame(drive.strafeMinus, frame))
             Queue(body, FORCE_STRAFE_MINUS);
-            if (racer)
-                racer->tilt += kTiltPerFrame;
-        }
-        if (input.KeyDown(Key::Right) || input.KeyDown(Key::X)) {
+        if (DrivesThisFrame(drive.strafePlus, frame))
             Queue(body, FORCE_STRAFE_PLUS);
-            if (racer)
-                racer->tilt -= kTiltPerFrame;
-        }
+        // The model leans by how far the player strafes, every frame.
+        if (racer && drive.strafeMinus > 0)
+            racer->tilt += kTiltPerFrame * static_cast<float>(drive.strafeMinus);
+        if (racer && drive.strafePlus > 0)
+            racer->tilt -= kTiltPerFrame * static_cast<float>(drive.strafePlus);
     }
 
     if (!racer)

@@ -10,8 +10,13 @@
 #include "input/input_manager.h"
 #include "input/key_codes.h"
 #include "input/key_mapping.h"
+#include "input/pad_mapping.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -101,6 +106,17 @@ protected:
     // The key (a game key code) goes down / up as the window system reports it.
     void Press(int key) { m_Input->HandleEvent({PlatformEventType::KeyDown, ScancodeFromKeyCode(key), 0, 0, 0}); }
     void Lift(int key) { m_Input->HandleEvent({PlatformEventType::KeyUp, ScancodeFromKeyCode(key), 0, 0, 0}); }
+    // A pad axis pushed to `position` of its travel beyond the dead zone.
+    void PadAxisAt(PadAxis axis, double position)
+    {
+        const bool trigger = axis == PadAxis::TriggerLeft || axis == PadAxis::TriggerRight;
+        const int deadZone = trigger ? kPadTriggerDeadZone : kPadStickDeadZone;
+        const double magnitude = deadZone + std::abs(position) * (32767 - deadZone);
+        PlatformEvent event{PlatformEventType::PadAxisMotion};
+        event.axis = static_cast<int>(axis);
+        event.value = static_cast<int>(position < 0 ? -magnitude : magnitude);
+        m_Input->HandleEvent(event);
+    }
     // One race frame of the player's control: the input is updated first, as the frame does.
     void Frame(int player)
     {
@@ -182,6 +198,56 @@ TEST_F(RacerControlTest, HeldKeysQueueTheirForcesInOrderAndBothStrafesCancelTheT
             << c.key;
         EXPECT_EQ(RacerOf(player).tilt, c.tiltSign * 2 * kTiltPerFrame) << c.key;
     }
+}
+
+// Counts each force type queued over `frames` frames.
+std::map<int, int> CountForces(RigidBody& body, int frames, const std::function<void()>& frame)
+{
+    std::map<int, int> counts;
+    for (int i = 0; i < frames; ++i) {
+        body.forces.clear();
+        frame();
+        for (int type : ForceTypes(body))
+            ++counts[type];
+    }
+    return counts;
+}
+
+TEST_F(RacerControlTest, APadPushedPartWayDrivesOnThatShareOfFramesAndAHeldKeyStillDrivesFully)
+{
+    const int player = AddRacer(false);
+    Racer& racer = RacerOf(player);
+    RigidBody& body = *racer.body;
+
+    PadAxisAt(PadAxis::TriggerRight, 0.25);
+    PadAxisAt(PadAxis::TriggerLeft, 1.0);
+    PadAxisAt(PadAxis::LeftX, -0.5);
+    std::map<int, int> counts = CountForces(body, 40, [&] { Frame(player); });
+    EXPECT_EQ(counts[FORCE_FRAME_MARK], 40);
+    EXPECT_NEAR(counts[FORCE_THRUST], 10, 1);
+    EXPECT_EQ(counts[FORCE_BRAKE], 40);
+    EXPECT_NEAR(counts[FORCE_STRAFE_MINUS], 20, 1);
+    EXPECT_EQ(counts[FORCE_STRAFE_PLUS], 0);
+    // The tilt grows by half a step each frame (it decays only in Refresh).
+    EXPECT_NEAR(racer.tilt, 40 * 0.5 * kTiltPerFrame, 1e-4);
+
+    // Up and Right held beside the pad: as if the pad were not there.
+    Press(Key::Up);
+    Press(Key::Right);
+    counts = CountForces(body, 10, [&] { Frame(player); });
+    EXPECT_EQ(counts[FORCE_THRUST], 10);
+    EXPECT_EQ(counts[FORCE_STRAFE_PLUS], 10);
+    Lift(Key::Up);
+    Lift(Key::Right);
+
+    // Back at rest, inside their dead zones: nothing drives.
+    PadAxisAt(PadAxis::TriggerRight, 0.0);
+    PadAxisAt(PadAxis::TriggerLeft, 0.0);
+    PadAxisAt(PadAxis::LeftX, 0.0);
+    racer.tilt = 0;
+    counts = CountForces(body, 10, [&] { Frame(player); });
+    EXPECT_EQ(counts, (std::map<int, int>{{FORCE_FRAME_MARK, 10}}));
+    EXPECT_EQ(racer.tilt, 0.0f);
 }
 
 TEST_F(RacerControlTest, HelpStopsDrivingButNotTheCameraAndHealthKeys)

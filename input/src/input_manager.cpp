@@ -2,8 +2,10 @@
 
 #include "core/shared_instance.h"
 #include "input/key_mapping.h"
+#include "input/pad_mapping.h"
 #include "platform/gl_window.h"
 
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -35,7 +37,7 @@ InputManager::~InputManager()
 {
     if (!m_Initialised)
         return;
-    GameControllerClose();
+    GameControllersStop();
     GlWindowCaptureMouse(false);
     RemoveEventSink(&InputManager::EventSink, this);
 }
@@ -47,7 +49,7 @@ bool InputManager::InputInit(void* window, void* /*instance*/)
     AddEventSink(&InputManager::EventSink, this);
     if (GlWindowHasFocus())
         GlWindowCaptureMouse(true);
-    GameControllerOpen();
+    GameControllersStart();
     m_Initialised = true;
     return true;
 }
@@ -92,9 +94,54 @@ void InputManager::HandleEvent(const PlatformEvent& event)
         ReleaseEverything();
         GlWindowCaptureMouse(false);
         break;
+    case PlatformEventType::PadButtonDown:
+    case PlatformEventType::PadButtonUp:
+    case PlatformEventType::PadAxisMotion:
+    case PlatformEventType::PadAdded:
+    case PlatformEventType::PadRemoved:
+        HandlePadEvent(event);
+        break;
     case PlatformEventType::Quit:
         break;
     }
+}
+
+void InputManager::HandlePadEvent(const PlatformEvent& event)
+{
+    switch (event.type) {
+    case PlatformEventType::PadButtonDown:
+    case PlatformEventType::PadButtonUp:
+        if (event.button >= 0 && event.button < kPadButtonCount) {
+            const bool down = event.type == PlatformEventType::PadButtonDown;
+            LivePad(event.pad).buttons[event.button] = down ? kDown : 0;
+            const int key = KeyCodeFromPadButton(static_cast<PadButton>(event.button));
+            if (m_PadButtonsAsKeys && key)
+                m_PressedKeys[key] |= down;
+        }
+        break;
+    case PlatformEventType::PadAxisMotion:
+        if (event.axis >= 0 && event.axis < kPadAxisCount)
+            LivePad(event.pad).axes[event.axis] = static_cast<int16_t>(event.value);
+        break;
+    case PlatformEventType::PadAdded:
+        GameControllerOpenDevice(event.device);
+        break;
+    case PlatformEventType::PadRemoved:
+        GameControllerClose(event.pad);
+        std::erase_if(m_LivePads, [&](const LivePadState& live) { return live.pad == event.pad; });
+        break;
+    default:
+        break;
+    }
+}
+
+GameControllerState& InputManager::LivePad(int pad)
+{
+    for (LivePadState& live : m_LivePads)
+        if (live.pad == pad)
+            return live.state;
+    m_LivePads.push_back({pad, {}});
+    return m_LivePads.back().state;
 }
 
 void InputManager::ReleaseEverything()
@@ -105,15 +152,37 @@ void InputManager::ReleaseEverything()
     std::memset(m_PressedKeys, 0, sizeof m_PressedKeys);
     m_LiveMouse = MouseState{};
     std::memset(m_PressedButtons, 0, sizeof m_PressedButtons);
+    m_LivePads.clear();
+}
+
+void InputManager::TakePadState(uint8_t* keys)
+{
+    m_Joystick = GameControllerState{};
+    for (const LivePadState& live : m_LivePads) {
+        for (int button = 0; button < kPadButtonCount; ++button) {
+            if (!(live.state.buttons[button] & kDown))
+                continue;
+            m_Joystick.buttons[button] = kDown;
+            if (const int key = KeyCodeFromPadButton(static_cast<PadButton>(button)); key && m_PadButtonsAsKeys)
+                keys[key] = kDown;
+        }
+        for (int axis = 0; axis < kPadAxisCount; ++axis)
+            if (std::abs(live.state.axes[axis]) > std::abs(m_Joystick.axes[axis]))
+                m_Joystick.axes[axis] = live.state.axes[axis];
+    }
 }
 
 void InputManager::InputUpdate()
 {
+    ++m_UpdateCount;
     const int previous = m_Current;
     m_Current = 1 - m_Current;
+    uint8_t liveKeys[256];
+    std::memcpy(liveKeys, m_LiveKeys, sizeof liveKeys);
+    TakePadState(liveKeys);
     for (int key = 0; key < 256; ++key)
-        KeepTap(m_Keys[previous][key], m_LiveKeys[key], m_PressedKeys[key]);
-    std::memcpy(m_Keys[m_Current], m_LiveKeys, sizeof m_LiveKeys);
+        KeepTap(m_Keys[previous][key], liveKeys[key], m_PressedKeys[key]);
+    std::memcpy(m_Keys[m_Current], liveKeys, sizeof liveKeys);
     std::memset(m_PressedKeys, 0, sizeof m_PressedKeys);
 
     for (int button = 0; button < kMouseButtons; ++button)
@@ -121,7 +190,6 @@ void InputManager::InputUpdate()
     m_Mouse[m_Current] = m_LiveMouse;
     std::memset(m_PressedButtons, 0, sizeof m_PressedButtons);
     m_LiveMouse.lX = m_LiveMouse.lY = m_LiveMouse.lZ = 0;
-    GameControllerRead(&m_Joystick);
 }
 
 bool InputManager::KeyDown(int key) const
@@ -159,4 +227,12 @@ bool InputManager::MouseButtonReleased(int button) const
            (m_Mouse[1 - m_Current].rgbButtons[button] & kDown);
 }
 
-bool InputManager::JoystickPresent() const { return GameControllerIsOpen(); }
+bool InputManager::JoystickPresent() const { return GameControllerCount() > 0; }
+
+double InputManager::PadAxisPosition(PadAxis axis) const
+{
+    const int index = static_cast<int>(axis);
+    if (index < 0 || index >= kPadAxisCount)
+        return 0.0;
+    return ::PadAxisPosition(axis, m_Joystick.axes[index]);
+}

@@ -1,5 +1,7 @@
 #include "platform/event_pump.h"
 
+#include "platform/game_controller.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -70,6 +72,32 @@ std::optional<PlatformEvent> Translate(const SDL_Event& sdl)
         default:
             return std::nullopt;
         }
+    // SDL numbers pad buttons and axes as PadButton and PadAxis do.
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        if (sdl.cbutton.button >= kPadButtonCount)
+            return std::nullopt;
+        event.type = sdl.type == SDL_CONTROLLERBUTTONDOWN ? PlatformEventType::PadButtonDown
+                                                          : PlatformEventType::PadButtonUp;
+        event.pad = sdl.cbutton.which;
+        event.button = sdl.cbutton.button;
+        return event;
+    case SDL_CONTROLLERAXISMOTION:
+        if (sdl.caxis.axis >= kPadAxisCount)
+            return std::nullopt;
+        event.type = PlatformEventType::PadAxisMotion;
+        event.pad = sdl.caxis.which;
+        event.axis = sdl.caxis.axis;
+        event.value = sdl.caxis.value;
+        return event;
+    case SDL_CONTROLLERDEVICEADDED:
+        event.type = PlatformEventType::PadAdded;
+        event.device = sdl.cdevice.which;
+        return event;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        event.type = PlatformEventType::PadRemoved;
+        event.pad = sdl.cdevice.which;
+        return event;
     default:
         return std::nullopt;
     }

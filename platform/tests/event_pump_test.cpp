@@ -1,5 +1,6 @@
 #include "platform/event_pump.h"
 #include "platform/gl_window.h"
+#include "pushed_pad_events.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -92,6 +93,39 @@ TEST_F(EventPumpTest, TranslatesKeysMouseAndFocusInArrivalOrder)
     EXPECT_EQ(g_Received[6].type, PlatformEventType::MouseWheel);
     EXPECT_EQ(g_Received[6].dy, 2);
     EXPECT_EQ(g_Received[7].type, PlatformEventType::FocusLost);
+}
+
+TEST_F(EventPumpTest, TranslatesPadButtonsAxesAndPlugsWithThePadTheyCameFrom)
+{
+    ASSERT_TRUE(PushPadButton(PadButton::DpadLeft, true, 3));
+    ASSERT_TRUE(PushPadButton(PadButton::A, false, 4));
+    ASSERT_TRUE(PushPadAxis(PadAxis::TriggerRight, 32767, 3));
+    ASSERT_TRUE(PushPadAxis(PadAxis::LeftX, -32768, 4));
+    ASSERT_TRUE(PushPadAdded(2));
+    ASSERT_TRUE(PushPadRemoved(3));
+    SDL_Event unknownButton{};
+    unknownButton.type = SDL_CONTROLLERBUTTONDOWN;
+    unknownButton.cbutton.button = SDL_CONTROLLER_BUTTON_MAX; // beyond the buttons the game knows
+    Push(unknownButton);
+
+    EXPECT_TRUE(PumpEvents());
+    ASSERT_EQ(g_Received.size(), 6u);
+    EXPECT_EQ(g_Received[0].type, PlatformEventType::PadButtonDown);
+    EXPECT_EQ(g_Received[0].button, static_cast<int>(PadButton::DpadLeft));
+    EXPECT_EQ(g_Received[0].pad, 3);
+    EXPECT_EQ(g_Received[1].type, PlatformEventType::PadButtonUp);
+    EXPECT_EQ(g_Received[1].button, static_cast<int>(PadButton::A));
+    EXPECT_EQ(g_Received[1].pad, 4);
+    EXPECT_EQ(g_Received[2].type, PlatformEventType::PadAxisMotion);
+    EXPECT_EQ(g_Received[2].axis, static_cast<int>(PadAxis::TriggerRight));
+    EXPECT_EQ(g_Received[2].value, 32767);
+    EXPECT_EQ(g_Received[3].axis, static_cast<int>(PadAxis::LeftX));
+    EXPECT_EQ(g_Received[3].value, -32768);
+    EXPECT_EQ(g_Received[3].pad, 4);
+    EXPECT_EQ(g_Received[4].type, PlatformEventType::PadAdded);
+    EXPECT_EQ(g_Received[4].device, 2);
+    EXPECT_EQ(g_Received[5].type, PlatformEventType::PadRemoved);
+    EXPECT_EQ(g_Received[5].pad, 3);
 }
 
 TEST_F(EventPumpTest, QuitAndWindowCloseEndTheLoopAfterDeliveringEverything)

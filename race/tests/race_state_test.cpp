@@ -9,9 +9,13 @@
 #include "game/sound_manager_game_sound.h"
 #include "input/input_manager.h"
 #include "input/key_codes.h"
+#include "input/pad_mapping.h"
 #include "physics/contact_events.h"
 #include "physics/rigid_body.h"
+#include "platform/event_pump.h"
+#include "platform/gl_window.h"
 #include "platform/message_box.h"
+#include "pushed_pad_events.h"
 #include "scratch_folder.h"
 #include "scores/time_format.h"
 #include "sound/sound_manager.h"
@@ -20,6 +24,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <SDL2/SDL_scancode.h>
 
@@ -477,6 +482,139 @@ TEST(RaceState, PickupSoundsAreHeardFromTheRacersSideOfTheCamerasView)
         race.state.Exit();
     }
     SoundManager::Release();
+}
+
+
+// The race driven by a pad: its events pushed into SDL's queue as a real pad
+// sends them, taken by the event pump into the real input manager of a real
+// (offscreen) window, as the game's loop does.
+struct PadRace : RaceState {
+    PadRace()
+    {
+        EXPECT_TRUE(GlWindowOpen("Vellomar test", 64, 48, false));
+        EXPECT_TRUE(input->InputInit(GlWindowHandle(), nullptr));
+        input->SetPadButtonsAsKeys(true);
+        state.Init();
+        EXPECT_TRUE(state.Ready());
+    }
+    ~PadRace()
+    {
+        state.Exit();
+        GlWindowClose();
+    }
+    // One turn of the game's loop: the events, then the frame.
+    int Frame()
+    {
+        EXPECT_TRUE(PumpEvents());
+        return RaceState::Frame();
+    }
+    // The pad's button pressed and let go between two frames; the result of
+    // the frame that takes the tap.
+    int TapPad(PadButton button)
+    {
+        PushPadButton(button, true);
+        PushPadButton(button, false);
+        return Frame();
+    }
+    void RunCountdown()
+    {
+        ASSERT_TRUE(state.Ready());
+        while (manager.countdown > 0.0)
+            ASSERT_EQ(Frame(), -1);
+    }
+};
+
+// Where the player's racer is after the countdown and `frames` frames with
+// `hold` held from the start.
+struct Driven {
+    double distance, angle;
+    float tilt;
+};
+Driven DriveFor(const std::function<void(PadRace&)>& hold, int frames = 90)
+{
+    PadRace race;
+    if (!race.state.Ready())
+        return {};
+    hold(race);
+    race.RunCountdown();
+    for (int i = 0; i < frames; ++i)
+        EXPECT_EQ(race.Frame(), -1);
+    const Racer& player = race.Player();
+    return {player.body->follower.distance, player.body->follower.angle, player.tilt};
+}
+
+TEST(RaceStatePad, TheRightTriggerThrustsAndTheLeftStickStrafesAsTheKeysDoAndAStickAtRestDoesNothing)
+{
+    const Driven still = DriveFor([](PadRace&) {});
+    const Driven up = DriveFor([](PadRace& race) { race.Key(SDL_SCANCODE_UP, true); });
+    const Driven left = DriveFor([](PadRace& race) { race.Key(SDL_SCANCODE_LEFT, true); });
+    ASSERT_GT(up.distance, still.distance + 10.0) << "Up drives the racer forward";
+    ASSERT_NE(left.angle, still.angle) << "Left strafes";
+
+    const Driven trigger = DriveFor([](PadRace&) { PushPadAxis(PadAxis::TriggerRight, 32767); });
+    EXPECT_DOUBLE_EQ(trigger.distance, up.distance);
+    EXPECT_DOUBLE_EQ(trigger.angle, up.angle);
+
+    const Driven stickLeft = DriveFor([](PadRace&) { PushPadAxis(PadAxis::LeftX, -32768); });
+    EXPECT_DOUBLE_EQ(stickLeft.angle, left.angle);
+    EXPECT_EQ(stickLeft.tilt, left.tilt);
+    EXPECT_DOUBLE_EQ(stickLeft.distance, left.distance);
+
+    const Driven resting = DriveFor([](PadRace&) {
+        PushPadAxis(PadAxis::LeftX, -kPadStickDeadZone + 1);
+        PushPadAxis(PadAxis::LeftY, kPadStickDeadZone - 1);
+        PushPadAxis(PadAxis::TriggerRight, 1000);
+    });
+    EXPECT_DOUBLE_EQ(resting.distance, still.distance);
+    EXPECT_DOUBLE_EQ(resting.angle, still.angle);
+    EXPECT_EQ(resting.tilt, 0.0f);
+}
+
+TEST(RaceStatePad, YCyclesTheCameraStartShowsHelpAndBHidesItThenLeavesForTheMenu)
+{
+    PadRace race;
+    race.RunCountdown();
+    EXPECT_EQ(race.TapPad(PadButton::Y), -1);
+    EXPECT_EQ(race.Player().cameraMode, 1) << "a tap between two frames counts";
+
+    // Help shows while Start is held, as F1.
+    PushPadButton(PadButton::Start, true);
+    EXPECT_EQ(race.Frame(), -1);
+    PushPadButton(PadButton::Start, false);
+    EXPECT_EQ(race.Frame(), -1);
+    EXPECT_TRUE(race.manager.Hud().HelpShown());
+    EXPECT_EQ(race.TapPad(PadButton::B), -1);
+    EXPECT_FALSE(race.manager.Hud().HelpShown());
+    EXPECT_EQ(race.TapPad(PadButton::B), SM_Race::kMenuState);
+}
+
+TEST(RaceStatePad, PadsPluggedInAndOutMidRaceKeepItRunningAndAnUnpluggedPadStopsDriving)
+{
+    PadRace race;
+    race.RunCountdown();
+    PushPadAxis(PadAxis::TriggerRight, 32767);
+    for (int i = 0; i < 10; ++i)
+        ASSERT_EQ(race.Frame(), -1);
+    const RigidBody& body = *race.Player().body;
+    const double speed = body.linearVelocity.Length();
+    ASSERT_GT(speed, 1.0);
+    ASSERT_LT(speed, body.follower.maxSpeed - 1.0) << "still speeding up while the trigger is held";
+
+    // No pad is attached on the test machines: device 4 cannot be opened.
+    ::testing::internal::CaptureStderr();
+    PushPadAdded(4);
+    PushPadRemoved(kTestPad);
+    for (int i = 0; i < 10; ++i)
+        ASSERT_EQ(race.Frame(), -1);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_LE(body.linearVelocity.Length(), speed) << "the unplugged pad's trigger no longer thrusts";
+
+    // Another pad takes over.
+    PushPadAxis(PadAxis::TriggerRight, 32767, 1);
+    const double coasting = body.linearVelocity.Length();
+    for (int i = 0; i < 10; ++i)
+        ASSERT_EQ(race.Frame(), -1);
+    EXPECT_GT(body.linearVelocity.Length(), coasting + 1.0);
 }
 
 } // namespace

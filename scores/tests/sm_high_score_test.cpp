@@ -6,6 +6,9 @@
 #include "input/input_manager.h"
 #include "input/key_codes.h"
 #include "input/key_mapping.h"
+#include "platform/event_pump.h"
+#include "platform/gl_window.h"
+#include "pushed_pad_events.h"
 #include "recording_game_graphics.h"
 #include "recording_game_sound.h"
 #include "scripted_random.h"
@@ -317,5 +320,53 @@ TEST_F(HighScoreScreenTest, WithoutAQualifyingRaceTheTablesShowAndEnterLeaves)
         EXPECT_EQ(kTextWhite, text.color) << text.text;
     EXPECT_EQ(-1, Check({Key::Left}));
     EXPECT_EQ(2, Check({Key::Return}));
+    screen.Exit();
+}
+
+// The initials and the tables worked with a pad: its events pushed into
+// SDL's queue, taken by the event pump into the real input manager of an
+// offscreen window, as the game's loop does.
+class PadHighScoreScreenTest : public HighScoreScreenTest {
+protected:
+    void SetUp() override
+    {
+        HighScoreScreenTest::SetUp();
+        ASSERT_TRUE(GlWindowOpen("Vellomar test", 64, 48, false));
+        ASSERT_TRUE(m_Input->InputInit(GlWindowHandle(), nullptr));
+        m_Input->SetPadButtonsAsKeys(true);
+    }
+    void TearDown() override
+    {
+        HighScoreScreenTest::TearDown();
+        GlWindowClose();
+    }
+    // The button held for one frame after the slowest repeat interval, then let go.
+    int CheckPad(PadButton button)
+    {
+        PushPadButton(button, true);
+        PumpEvents();
+        const int next = Frame(300);
+        PushPadButton(button, false);
+        PumpEvents();
+        return next;
+    }
+};
+
+TEST_F(PadHighScoreScreenTest, TheDpadChangesTheLettersAMovesOnXGoesBackAndALeavesTheTables)
+{
+    race = {true, {59000, 90000, 60000}, true, 209000};
+    screen.Init();
+    for (PadButton button : {PadButton::DpadRight, PadButton::A, PadButton::DpadLeft, PadButton::A,
+                             PadButton::DpadRight, PadButton::DpadRight, PadButton::A})
+        CheckPad(button);
+    EXPECT_EQ("AZB", InitialsShown());
+    EXPECT_EQ(3, screen.Cursor());
+    CheckPad(PadButton::X);
+    EXPECT_EQ(2, screen.Cursor());
+    CheckPad(PadButton::A);
+    EXPECT_EQ(-1, CheckPad(PadButton::A));
+    EXPECT_FALSE(screen.Entering());
+    EXPECT_STREQ("AZB", scores.topRaces.Entry(0).initials.data());
+    EXPECT_EQ(2, CheckPad(PadButton::A)) << "A leaves the tables for the menu";
     screen.Exit();
 }

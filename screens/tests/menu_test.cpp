@@ -3,7 +3,10 @@
 // folder holding the shipped menucfg.cfg and racer files of known values.
 #include "core/event_system.h"
 #include "input/key_codes.h"
+#include "platform/event_pump.h"
+#include "platform/gl_window.h"
 #include "platform/message_box.h"
+#include "pushed_pad_events.h"
 #include "scratch_folder.h"
 #include "screen_test_fixture.h"
 #include "screens/game_application.h"
@@ -403,6 +406,71 @@ TEST_F(MenuTest, MissingFilesAreReportedByNameAndTheMenuStillWorks)
     ClearShownMessages();
     menu.Init();
     EXPECT_TRUE(ShownMessages().empty());
+}
+
+
+// The menu worked with a pad: its events pushed into SDL's queue as a real
+// pad sends them, taken by the event pump into the real input manager of an
+// offscreen window, as the game's loop does.
+class PadMenuTest : public MenuTest {
+protected:
+    void SetUp() override
+    {
+        MenuTest::SetUp();
+        ASSERT_TRUE(GlWindowOpen("Vellomar test", 64, 48, false));
+        ASSERT_TRUE(context.input.InputInit(GlWindowHandle(), nullptr));
+        context.input.SetPadButtonsAsKeys(true);
+    }
+    void TearDown() override { GlWindowClose(); }
+
+    // The button pressed and let go between two frames, then that frame.
+    void TapPad(SM_Menu& menu, PadButton button)
+    {
+        ASSERT_TRUE(PushPadButton(button, true));
+        ASSERT_TRUE(PushPadButton(button, false));
+        ASSERT_TRUE(PumpEvents());
+        Frame([&] { Step(menu); });
+    }
+};
+
+TEST_F(PadMenuTest, DpadAndAOpenTheCreditsBLeavesThemAndAStartsARaceWithTheShouldersLaps)
+{
+    GameApplication* application = GameApplication::Acquire();
+    SM_Menu menu(context);
+    menu.Init();
+    Frames(menu, 1);
+    TapPad(menu, PadButton::DpadLeft);
+    EXPECT_EQ(menu.CurrentEntry(), kEntryCredits);
+    Settle(menu);
+    TapPad(menu, PadButton::A);
+    Settle(menu);
+    ASSERT_EQ(Item(menu), kCreditsItem);
+    TapPad(menu, PadButton::B);
+    Settle(menu);
+    Frames(menu, 1);
+    ASSERT_EQ(Item(menu), kNavigationItem);
+
+    TapPad(menu, PadButton::DpadRight);
+    Settle(menu);
+    ASSERT_EQ(menu.CurrentEntry(), kEntryRace);
+    TapPad(menu, PadButton::A);
+    Settle(menu);
+    ASSERT_EQ(Item(menu), kRacerSelectionItem);
+    TapPad(menu, PadButton::DpadLeft);
+    TapPad(menu, PadButton::DpadLeft);
+    EXPECT_EQ(Selection(menu).SelectedIndex(), 2);
+    lapCount = 3;
+    TapPad(menu, PadButton::RightShoulder);
+    TapPad(menu, PadButton::RightShoulder);
+    TapPad(menu, PadButton::LeftShoulder);
+    EXPECT_EQ(lapCount, 4);
+
+    TapPad(menu, PadButton::A);
+    EXPECT_EQ(result, kRaceStateIndex);
+    EXPECT_EQ(selectedRacer, 4);
+    EXPECT_TRUE(application->RaceClockShown());
+    menu.Exit();
+    GameApplication::Release();
 }
 
 } // namespace

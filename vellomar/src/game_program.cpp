@@ -156,6 +156,7 @@ bool GameProgram::Initialise()
     m_pInput = InputManager::Acquire();
     if (!m_pInput || !m_pInput->InputInit(GrWindowHandle(), GrInstanceHandle()))
         return false;
+    m_pInput->SetPadButtonsAsKeys(true); // a pad drives the race and works the screens
     m_SmallFont = GrCreateFont("Ariel", 12);
     m_DisplayFont = GrCreateFont("Ariel Black", 36);
     m_RaceManager.displayFont = m_DisplayFont;
@@ -213,6 +214,7 @@ void GameProgram::DrawFrame()
 {
     m_pSound->HandleMusicEvents(0);
     GrRenderFrame(m_RaceValues.raceView);
+    m_Screenshots.AfterFrame(m_pInput->KeyReleased(kScreenshotKey));
     // Queued after the frame is drawn, so it shows with the next one.
     if (m_pApplication && m_pApplication->RaceClockShown())
         m_RaceManager.DrawRaceClock();

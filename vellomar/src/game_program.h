@@ -9,8 +9,9 @@
 //   physics manager (step 1/60 s, mode 1), sound manager, the four effects,
 //   music and effect volumes, the states of data\cfg\app.asm:
 //   0 NullState, 1 SM_Intro, 2 SM_Menu, 3 SM_Race, 4 SM_HighScore.
-// Frame: input, frame timer, state machine, music events, render, and the
-//   race clock line while a race runs.
+// Frame: input, frame timer, state machine, music events, render, the
+//   screenshot key (F11) with its notice, and the race clock line while a
+//   race runs.
 // Shut-down: input manager, state machine reset, physics manager, sound
 //   manager, graphics library.
 //
@@ -22,6 +23,8 @@
 #include "game/game_random.h"
 #include "game/gr_game_graphics.h"
 #include "game/sound_manager_game_sound.h"
+#include "graphics/screenshots.h"
+#include "input/key_codes.h"
 #include "race/demo_race.h"
 #include "race/race_manager.h"
 #include "race/race_values.h"
@@ -38,6 +41,9 @@ class SoundManager;
 // The sound effects loaded at start-up, under data\sound\.
 inline constexpr const char* kPreloadedEffects[4] = {"intro.wav", "engine_speed_loop.wav", "engine_idle_loop.wav",
                                                      "collide_sphere.wav"};
+// Saves the frame shown into screenshots/, on every screen (a key none of
+// the screens uses; the intro's "any key" counts it like every other).
+inline constexpr int kScreenshotKey = Key::F11;
 // The race track the menu checks before a race starts.
 inline constexpr const char* kRaceTrackFile = "data\\gob\\race00.trk";
 
@@ -121,6 +127,9 @@ private:
     std::optional<SoundManagerGameSound> m_GameSound;
     std::optional<GameServices> m_Services;
     std::optional<MenuContext> m_MenuContext;
+    // Its notice is drawn in font 0 (the small font).
+    Screenshots m_Screenshots{
+        [this](int x, int y, const std::string& text) { m_Graphics.DrawText(m_SmallFont, x, y, text, kTextWhite); }};
     std::optional<DemoRace> m_DemoRace; // between StartDemo and FinishDemo
     int m_GlErrors = 0;
     int m_DemoLapsTold = 0;

@@ -2,10 +2,15 @@
 // OpenAL's null output, in a scratch copy of data/.
 #include "game_program.h"
 
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#include "stb_image.h"
+
 #include "core/event_system.h"
 #include "core/shared_instance.h"
 #include "graphics/gr.h"
 #include "input/input_manager.h"
+#include "platform/event_pump.h"
 #include "physics/physics_manager.h"
 #include "platform/message_box.h"
 #include "race/sm_race.h"
@@ -16,12 +21,16 @@
 #include "sound/sound_manager.h"
 #include "sound/volume_curve.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -249,6 +258,113 @@ TEST_F(GameProgramTest, RaceTrackCheckNamesTheFileWhenItCannotBeRacedOn)
         EXPECT_NE(ShownMessages()[0].text.find(file), std::string::npos) << ShownMessages()[0].text;
     }
     fs::remove("data/gob/broken.trk");
+}
+
+// One turn of the game's loop with a key event pushed first, as the
+// window system delivers a key: through the event pump to the input manager.
+void FrameWithKey(GameProgram& program, Uint32 type, SDL_Scancode key)
+{
+    SDL_Event event{};
+    event.type = type;
+    event.key.keysym.scancode = key;
+    SDL_PushEvent(&event);
+    PumpEvents();
+    program.RunFrame();
+}
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgba;
+    explicit Picture(const fs::path& file)
+    {
+        int channels = 0;
+        std::unique_ptr<unsigned char, void (*)(void*)> pixels(stbi_load(file.c_str(), &width, &height, &channels, 4),
+                                                              stbi_image_free);
+        if (pixels)
+            rgba.assign(pixels.get(), pixels.get() + static_cast<size_t>(width) * height * 4);
+    }
+    const unsigned char* At(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
+    // Pixel (x, y) is not of colour `rgb`.
+    bool Differs(const unsigned char* rgb, int x, int y) const { return !std::equal(rgb, rgb + 3, At(x, y)); }
+    // Pixel (x, y) is not the same in `other`.
+    bool Differs(const Picture& other, int x, int y) const { return Differs(other.At(x, y), x, y); }
+};
+
+std::vector<fs::path> SavedShots()
+{
+    std::vector<fs::path> files;
+    if (fs::is_directory("screenshots"))
+        for (const auto& entry : fs::directory_iterator("screenshots"))
+            files.push_back(entry.path());
+    return files;
+}
+
+TEST_F(GameProgramTest, F11SavesTheFrameShownIntoScreenshotsAndSaysSoAtTheTopLeft)
+{
+    fs::remove_all("screenshots");
+    GameProgram program;
+    ASSERT_TRUE(program.Initialise());
+    program.RunFrame();
+    program.RunFrame();
+    // F11 held over two frames, saved in the frame it is let go.
+    FrameWithKey(program, SDL_KEYDOWN, SDL_SCANCODE_F11);
+    program.RunFrame();
+    EXPECT_TRUE(SavedShots().empty()) << "nothing saved while the key is down";
+    testing::internal::CaptureStdout();
+    FrameWithKey(program, SDL_KEYUP, SDL_SCANCODE_F11);
+    const std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(GrSaveScreenshot("shown.png")); // the same frame, saved directly
+    const std::vector<fs::path> shots = SavedShots();
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(out, "Screenshot saved: " + fs::absolute(shots[0]).string() + "\n");
+
+    const Picture saved(shots[0]), shown("shown.png");
+    ASSERT_EQ(saved.width, 1024);
+    ASSERT_EQ(saved.height, 768);
+    EXPECT_EQ(saved.rgba, shown.rgba) << "the picture is the frame drawn";
+    int unlikeTheCorner = 0;
+    for (int y = 0; y < saved.height; ++y)
+        for (int x = 0; x < saved.width; ++x)
+            unlikeTheCorner += saved.Differs(saved.At(0, 0), x, y);
+    EXPECT_GT(unlikeTheCorner, saved.width * saved.height / 10) << "the intro picture, not an empty frame";
+
+    // The next frame is the same but for the line saying where, along the
+    // top left in the small font.
+    program.RunFrame();
+    ASSERT_TRUE(GrSaveScreenshot("next.png"));
+    const Picture next("next.png");
+    int inside = 0, outside = 0;
+    for (int y = 0; y < next.height; ++y)
+        for (int x = 0; x < next.width; ++x) {
+            const bool noticeArea = x >= Screenshots::kNoticeX && x < 700 && y >= Screenshots::kNoticeY && y < 30;
+            (noticeArea ? inside : outside) += next.Differs(saved, x, y);
+        }
+    EXPECT_GT(inside, 100);
+    EXPECT_EQ(outside, 0);
+    program.Shutdown();
+    fs::remove_all("screenshots");
+    fs::remove("shown.png");
+    fs::remove("next.png");
+}
+
+TEST_F(GameProgramTest, AScreenshotThatCannotBeWrittenIsToldAndTheGameGoesOn)
+{
+    fs::remove_all("screenshots");
+    std::ofstream("screenshots") << "a file where the folder would go";
+    GameProgram program;
+    ASSERT_TRUE(program.Initialise());
+    program.RunFrame();
+    FrameWithKey(program, SDL_KEYDOWN, SDL_SCANCODE_F11);
+    testing::internal::CaptureStderr();
+    FrameWithKey(program, SDL_KEYUP, SDL_SCANCODE_F11);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(errors.rfind("Screenshot not saved: cannot create the folder \"screenshots\"", 0), 0u) << errors;
+    for (int i = 0; i < 3; ++i)
+        program.RunFrame();
+    EXPECT_EQ(program.States().CurrentIndex(), 1) << "still running the intro";
+    EXPECT_TRUE(ShownMessages().empty()) << "no box stops the game";
+    program.Shutdown();
+    fs::remove("screenshots");
 }
 
 } // namespace

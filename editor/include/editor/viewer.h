@@ -4,11 +4,13 @@
 // which turns this frame's keys and mouse into track edits and draw calls.
 #include "editor/control_shortcut.h"
 #include "editor/cursor.h"
+#include "editor/edit_history.h"
 #include "editor/editor_graphics.h"
 #include "editor/editor_input.h"
 #include "input/key_codes.h"
 #include "track/race_track.h"
 
+#include <optional>
 #include <string>
 
 enum EditorMode : int {
@@ -34,8 +36,13 @@ public:
     explicit Viewer(EditorGraphics& graphics, std::string trackFile = kEditorTrackFile);
 
     // One frame: the mode keys (F1, F2, F10, F12; at most one acts), Ctrl+S
-    // and Ctrl+L, the mode's own step with its overlay, then the cursor.
+    // and Ctrl+L, undo (Ctrl+Z) and redo (Ctrl+Y, Ctrl+Shift+Z) while
+    // editing, the mode's own step with its overlay, then the cursor.
     void Update(const EditorInput& input);
+
+    // Undo steps: added points, whole drags and F12, each undone as one.
+    // Ctrl+L starts a fresh history.
+    const EditHistory& History() const { return m_History; }
 
     int mode = kAddMode;
     Cursor cursor;
@@ -49,6 +56,10 @@ private:
     void NewTrack();
     void SaveTrack();
     void LoadTrack();
+    void Undo();
+    void Redo();
+    // Nothing is dragged any more; a drag that moved its point stays one step.
+    void DropSelection();
     void AddStep(const EditorInput& input);
     void MoveStep(const EditorInput& input);
     void FlyStep(const EditorInput& input);
@@ -60,4 +71,10 @@ private:
     std::string m_TrackFile;
     ControlShortcut m_SaveShortcut{Key::S};
     ControlShortcut m_LoadShortcut{Key::L};
+    ControlShortcut m_UndoShortcut{Key::Z};
+    ControlShortcut m_RedoShortcut{Key::Y};
+    EditHistory m_History;
+    // The track as it was when the current drag picked its point; recorded
+    // as an undo step at the drag's first move.
+    std::optional<TrackContent> m_DragStart;
 };

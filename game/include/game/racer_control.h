@@ -18,6 +18,11 @@ inline constexpr float kTiltPerFrame = 3.14159265358979f / 400.0f;
 // - No help: the frame mark, then for each held key in this order
 //   thrust (Up / numpad 8), brake (Down / numpad 2), strafe minus (Left / Z,
 //   tilt += kTiltPerFrame), strafe plus (Right / X, tilt -= kTiltPerFrame).
+//   A pad drives where no key does: right trigger thrust, left trigger
+//   brake, left stick strafe (its d-pad and buttons come as keys). Pushed
+//   part way, its force is queued on that share of the frames, spread
+//   evenly by the input's frame number, and the tilt changes by that share
+//   of kTiltPerFrame every frame.
 // - Always: releasing C cycles the camera mode 0..3, P adds 10 health (at
 //   most 100), O takes 10 (at least 0).
 // A missing object or body queues nothing (keys that need neither still act).

@@ -14,10 +14,19 @@
 // updates stays down. While the window has the focus the mouse is captured
 // (hidden cursor, relative motion only); losing the focus releases it and
 // lets go of every key and button.
+//
+// Pads (game controllers) come the same way: InputInit opens every attached
+// pad, a pad plugged in during play is opened and one unplugged is closed
+// and its buttons and axes let go. The state of the frame combines all pads.
+// A pad button can stand for a key (pad_mapping.h: A Enter, B Escape, the
+// d-pad the arrows, ...) once SetPadButtonsAsKeys is on: the key queries
+// then see the button as that key, taps within a frame included, so every
+// screen that reads Enter also reads A.
 #include "platform/event_pump.h"
 #include "platform/game_controller.h"
 
 #include <cstdint>
+#include <vector>
 
 // The mouse as the game reads it: motion since the previous update, in mouse
 // counts (lZ: the wheel, 120 per notch), and one byte per button (0x80 = down;
@@ -37,9 +46,9 @@ public:
     static InputManager* Acquire();
     static void Release();
 
-    // Starts reading events for the window (GrWindowHandle) and opens the
-    // first game controller when one is attached. instance is not used.
-    // Returns false when window is null. A missing controller is no failure.
+    // Starts reading events for the window (GrWindowHandle) and opens every
+    // attached pad. instance is not used. Returns false when window is null.
+    // A missing pad, or a pad system that cannot start, is no failure.
     bool InputInit(void* window, void* instance);
 
     // Once per frame, before any query of the frame: the current states
@@ -62,10 +71,24 @@ public:
     bool MouseButtonDown(int button) const;
     bool MouseButtonReleased(int button) const;
 
-    // A game controller was opened by InputInit.
+    // Off at start: pad buttons stand for no key. The game turns it on; the
+    // editor, which reads no pad, leaves it off. Takes effect from the next
+    // event (a button held while it changes counts from its next press).
+    void SetPadButtonsAsKeys(bool on) { m_PadButtonsAsKeys = on; }
+
+    // A pad is open now.
     bool JoystickPresent() const;
-    // The controller's state as read by the latest InputUpdate.
+    // The pads as the latest InputUpdate found them: a button is down
+    // (0x80) when it is down on any pad; each axis is the raw value of the
+    // pad that pushes it furthest from rest.
     const GameControllerState& JoystickState() const { return m_Joystick; }
+    // An axis of JoystickState as a position beyond its dead zone
+    // (PadAxisPosition): 0 for a resting stick or trigger, sticks -1..1,
+    // triggers 0..1.
+    double PadAxisPosition(PadAxis axis) const;
+
+    // InputUpdate calls so far: the number of the current frame.
+    unsigned UpdateCount() const { return m_UpdateCount; }
 
     // Feeds one event into the live state; PumpEvents calls this for every
     // event, tests may call it directly.
@@ -77,6 +100,12 @@ private:
     ~InputManager();
     static void EventSink(const PlatformEvent& event, void* context);
     void ReleaseEverything();
+    void HandlePadEvent(const PlatformEvent& event);
+    // The live state of the pad with this id, made at its first event.
+    GameControllerState& LivePad(int pad);
+    // Sets `keys` (a 256-byte key state) down for each held pad button that
+    // stands for a key, and the frame's combined pad state.
+    void TakePadState(uint8_t* keys);
 
     uint8_t m_Keys[2][256] = {};   // [m_Current] and [1 - m_Current]
     MouseState m_Mouse[2] = {};
@@ -87,6 +116,15 @@ private:
     // key or button that stayed up.
     bool m_PressedKeys[256] = {};
     bool m_PressedButtons[8] = {};
-    GameControllerState m_Joystick;
+    // Each pad's state as its events left it, by pad id. A pad's entry goes
+    // when the pad is removed, so its held buttons and axes are let go.
+    struct LivePadState {
+        int pad = 0;
+        GameControllerState state;
+    };
+    std::vector<LivePadState> m_LivePads;
+    GameControllerState m_Joystick; // the frame's combined state
+    bool m_PadButtonsAsKeys = false;
+    unsigned m_UpdateCount = 0;
     bool m_Initialised = false;
 };

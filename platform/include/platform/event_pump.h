@@ -22,6 +22,11 @@ enum class PlatformEventType {
     MouseWheel,      // dy: wheel notches, away from the user positive
     FocusGained,     // the window got the keyboard focus
     FocusLost,
+    PadButtonDown,   // pad, button (a PadButton, game_controller.h)
+    PadButtonUp,
+    PadAxisMotion,   // pad, axis (a PadAxis), value (the axis's new position)
+    PadAdded,        // device: a pad was plugged in (GameControllerOpenDevice opens it)
+    PadRemoved,      // pad: the pad was unplugged (GameControllerClose closes it)
 };
 
 struct PlatformEvent {
@@ -29,7 +34,11 @@ struct PlatformEvent {
     int scancode = 0; // keys: USB HID usage code, the same numbers as SDL_Scancode
     int dx = 0;       // motion and wheel
     int dy = 0;
-    int button = 0;   // mouse buttons
+    int button = 0;   // mouse buttons; pad buttons
+    int pad = 0;      // pads: the pad id (GameControllerOpenDevice's result)
+    int device = 0;   // PadAdded: the device index to open the pad by
+    int axis = 0;     // PadAxisMotion
+    int value = 0;
 };
 
 // A sink receives every event PumpEvents takes. context is passed back as given.
