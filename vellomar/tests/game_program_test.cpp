@@ -13,6 +13,7 @@
 #include "platform/event_pump.h"
 #include "physics/physics_manager.h"
 #include "platform/message_box.h"
+#include "pushed_pad_events.h"
 #include "race/sm_race.h"
 #include "scores/sm_high_score.h"
 #include "screens/game_application.h"
@@ -365,6 +366,27 @@ TEST_F(GameProgramTest, AScreenshotThatCannotBeWrittenIsToldAndTheGameGoesOn)
     EXPECT_TRUE(ShownMessages().empty()) << "no box stops the game";
     program.Shutdown();
     fs::remove("screenshots");
+}
+
+
+// The game takes a pad's buttons as the keys they stand for: an A tap (down
+// and up between two frames) moves the intro on as Enter does. The editor
+// leaves this off, so the game must turn it on.
+TEST_F(GameProgramTest, APadsATapMovesTheIntroOnAsEnterDoes)
+{
+    GameProgram program;
+    ASSERT_TRUE(program.Initialise());
+    program.RunFrame();
+    const auto* intro = dynamic_cast<const SM_Intro*>(program.States().At(1));
+    ASSERT_NE(intro, nullptr);
+    ASSERT_EQ(program.States().CurrentIndex(), 1);
+    const int screen = intro->ScreenIndex();
+    ASSERT_TRUE(PushPadButton(PadButton::A, true));
+    ASSERT_TRUE(PushPadButton(PadButton::A, false));
+    PumpEvents();
+    program.RunFrame();
+    EXPECT_EQ(intro->ScreenIndex(), screen + 1);
+    program.Shutdown();
 }
 
 } // namespace

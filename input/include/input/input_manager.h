@@ -1,5 +1,5 @@
 #pragma once
-// InputManager: keyboard, mouse and an optional game controller, read once
+// InputManager: keyboard, mouse and any game pads, read once
 // per frame, with the current and the previous frame's keyboard and mouse
 // state side by side so callers can ask both "is it down" and "was it
 // released in this frame".
@@ -72,8 +72,8 @@ public:
     bool MouseButtonReleased(int button) const;
 
     // Off at start: pad buttons stand for no key. The game turns it on; the
-    // editor, which reads no pad, leaves it off. Takes effect from the next
-    // event (a button held while it changes counts from its next press).
+    // editor, which reads no pad, leaves it off. Takes effect at the next
+    // InputUpdate (a tap counts only when it came after the change).
     void SetPadButtonsAsKeys(bool on) { m_PadButtonsAsKeys = on; }
 
     // A pad is open now.
