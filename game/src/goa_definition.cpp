@@ -49,7 +49,7 @@ void SetNumber(std::optional<double>& field, const char* key, const std::string&
     if (std::isfinite(number))
         field = number;
     else
-        problems.push_back(std::string(key) + " =" + value + " is not a finite number; the value is ignored");
+        problems.push_back(std::string(key) + " =" + value + " is not a finite number");
 }
 
 // A quoted path: the first and the last character are dropped.
@@ -93,16 +93,15 @@ void ReadPhysicsLine(const std::string& line, const std::string& value, GoaPhysi
 }
 
 // Reads lines from `next` up to the closer (consumed) or the end into
-// `section`. A file that ends first was most likely cut short: that is
-// recorded in `problems`.
-void ReadSection(const std::vector<std::string>& lines, size_t& next, const char* closer, GoaSection& section,
+// `section`. False when the file ends first.
+bool ReadSection(const std::vector<std::string>& lines, size_t& next, const char* closer, GoaSection& section,
                  std::vector<std::string>& problems)
 {
     for (; next < lines.size(); ++next) {
         const std::string& line = lines[next];
         if (line == closer) {
             ++next;
-            return;
+            return true;
         }
         const size_t equals = line.find('=');
         if (equals == std::string::npos)
@@ -113,8 +112,7 @@ void ReadSection(const std::vector<std::string>& lines, size_t& next, const char
         else if (section.kind == GoaSection::Physics)
             ReadPhysicsLine(line, value, section.physics, problems);
     }
-    problems.push_back(std::string("the file ends before its \"") + closer +
-                       "\" line (is it cut short?); what it holds up to there is used");
+    return false;
 }
 
 // The model's box size / 4, as a length: the racer's bounding radius.
@@ -257,7 +255,8 @@ GoaDefinition ParseGoaDefinition(const std::string& text, bool skipAi)
         } else {
             continue;
         }
-        ReadSection(lines, next, closer, section, definition.problems);
+        if (!ReadSection(lines, next, closer, section, definition.problems))
+            definition.endsBefore = closer;
         definition.sections.push_back(std::move(section));
     }
     return definition;
@@ -300,7 +299,10 @@ void ReadDefinition(const std::string& path, GameObject& object, bool skipAi, AI
         if (!definition.opened)
             tell("cannot be opened; the object is made without it (not drawn, no body)");
         for (const std::string& problem : definition.problems)
-            tell(problem);
+            tell(problem + "; the value is ignored");
+        if (!definition.endsBefore.empty())
+            tell("the file ends before its \"" + definition.endsBefore +
+                 "\" line (is it cut short?); what it holds up to there is used");
         if (definition.opened && !definition.Graphics())
             tell("holds no <graphics> section; the object is not drawn");
         if (definition.opened && !definition.Physics())

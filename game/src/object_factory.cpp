@@ -29,7 +29,9 @@ std::unique_ptr<GameObject> ObjectFactory::Create(int type, bool player) const
     }
     const bool racer = object->IsRacer();
     // The race refuses a player's racer without a body and says why.
-    ReadDefinition(ObjectDefinitionPath(type, m_ObjectsFolder), *object, player || !racer, m_pAIManager, !player);
+    const bool playersRacer = player && racer;
+    ReadDefinition(ObjectDefinitionPath(type, m_ObjectsFolder), *object, player || !racer, m_pAIManager,
+                   !playersRacer);
     if (object->body) {
         ComputeInertia(*object->body);
         if (racer)

@@ -24,5 +24,5 @@ bool ReadRacerStats(const std::string& goaFile, RacerStats& stats)
     stats.brakeAcceleration = DialValue(physics->brakeAcceleration);
     stats.strafeAcceleration = DialValue(physics->strafeAcceleration);
     stats.dragCoefficient = DialValue(physics->dragCoefficient);
-    return definition.problems.empty();
+    return definition.problems.empty() && definition.endsBefore.empty();
 }

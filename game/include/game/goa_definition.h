@@ -76,10 +76,8 @@ struct GoaSection {
 struct GoaDefinition {
     bool opened = false;              // false: the file could not be opened (no sections)
     std::vector<GoaSection> sections; // in file order; an ai section carries nothing
-    // What the reader could not take as written, one line each, saying what
-    // follows ("Mass =nan is not a finite number; the value is ignored", a
-    // section the file ends in before its closer).
-    std::vector<std::string> problems;
+    std::vector<std::string> problems; // values left unset, one line each ("Mass =nan is not a finite number")
+    std::string endsBefore;            // the closer ("</physics>") of a section the file ends in, or ""
 
     // The last physics section, or null: the one whose body an object keeps.
     const GoaPhysics* Physics() const;
@@ -117,11 +115,12 @@ void ApplyGoaDefinition(const GoaDefinition& definition, GameObject& object, AIM
 // Reads `path` into `object` (ReadGoaDefinition + ApplyGoaDefinition).
 // A missing file leaves the object as constructed. Each problem of the
 // definition is shown once per run (ShowMessageBoxOnce), naming the file;
-// so are a file without a graphics section and, with tellMissingBody, a
-// file that cannot be opened or has no physics section (every racer and
-// pickup needs both). Without it nothing is told of a definition that
-// gives no body: the caller tells that itself (the race refuses a player's
-// racer without one, saying why).
+// so are a file that ends inside a section (cut short?), one without a
+// graphics section and, with tellMissingBody, a file that cannot be opened
+// or has no physics section (every racer and pickup needs both). Without
+// tellMissingBody nothing is told of a definition that gives no body: the
+// caller tells that itself (the race refuses a player's racer without one,
+// saying why).
 void ReadDefinition(const std::string& path, GameObject& object, bool skipAi, AIManager* aiManager,
                     bool tellMissingBody = true);
 

@@ -18,6 +18,7 @@ struct RacerStats {
 // racers' own reader (game/goa_definition.h); values the file does not set,
 // or that are not finite, are 0. Returns false when the file cannot be
 // opened (stats.read false, values untouched), has no physics section
-// (values untouched) or holds values the reader could not take as written
-// (GoaDefinition::problems; what was read is kept).
+// (values untouched), holds values the reader could not take as written
+// (GoaDefinition::problems) or ends inside a section (what was read is
+// kept).
 bool ReadRacerStats(const std::string& goaFile, RacerStats& stats);
