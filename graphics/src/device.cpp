@@ -28,6 +28,7 @@ struct DeviceState {
     GLuint colorBuffer = 0;
     GLuint depthBuffer = 0;
     FrameLimiter limiter;
+    bool pacing = true; // present waits for the limiter
 };
 
 DeviceState g_Device;
@@ -100,6 +101,21 @@ void DeviceDestroy()
 
 bool DeviceIsCreated() { return g_Device.created; }
 
+void GrSetFramePacing(bool on) { g_Device.pacing = on; }
+
+int GrTakeErrorCount()
+{
+    if (!g_Device.created)
+        return 0;
+    // OpenGL keeps at most one error per kind; the bound guards against a
+    // driver that reports the same error for ever (a lost context).
+    constexpr int kMostErrorsRead = 64;
+    int count = 0;
+    while (count < kMostErrorsRead && glGetError() != GL_NO_ERROR)
+        ++count;
+    return count;
+}
+
 void DeviceSetFixedRenderStates()
 {
     glEnable(GL_DEPTH_TEST);
@@ -138,7 +154,8 @@ void DevicePresent()
                       GL_COLOR_BUFFER_BIT, sameSize ? GL_NEAREST : GL_LINEAR);
     GlWindowPresent();
     glBindFramebuffer(GL_FRAMEBUFFER, g_Device.frameTarget);
-    g_Device.limiter.WaitForNextFrame();
+    if (g_Device.pacing)
+        g_Device.limiter.WaitForNextFrame();
 }
 
 bool DeviceReadPixels(std::vector<uint8_t>* rgba, int* width, int* height)

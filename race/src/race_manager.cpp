@@ -274,6 +274,33 @@ bool RaceManager::Qualifies()
     return m_LatestRace.qualifies;
 }
 
+std::vector<RacerStanding> RaceManager::Standings() const
+{
+    std::vector<RacerStanding> standings;
+    if (!m_pDatabase)
+        return standings;
+    // Slots are handed out as Update hands them: racers with a body, in database order.
+    int slot = 0;
+    const unsigned count = m_pDatabase->Count();
+    for (unsigned i = 0; i < count; ++i) {
+        const GameObject* object = m_pDatabase->Lookup(i);
+        if (!object || !object->IsRacer())
+            continue;
+        const Racer& racer = static_cast<const Racer&>(*object);
+        RacerStanding standing{racer.name, racer.place, racer.laps, -1.0};
+        if (racer.body && slot < kRacerSlots) {
+            const int completed = std::min(racer.highestLap, kRecordedLaps);
+            for (int lap = 0; lap < completed; ++lap)
+                if (standing.bestLapMs < 0 || lapTimes[slot][lap] < standing.bestLapMs)
+                    standing.bestLapMs = lapTimes[slot][lap];
+        }
+        if (racer.body)
+            ++slot;
+        standings.push_back(standing);
+    }
+    return standings;
+}
+
 void RaceManager::DrawRaceClock()
 {
     Racer* player = PlayerRacer();

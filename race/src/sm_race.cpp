@@ -121,6 +121,10 @@ void SM_Race::Init()
                (opened ? " (it has no <physics> section)" : " (it cannot be opened)"));
         return;
     }
+    if (m_Options.computerDrivesPlayer && !player->agent) {
+        player->agent = m_AIManager.CreateAgent();
+        player->agent->id = m_Values.playerIndex;
+    }
     GameGraphics& graphics = m_Services.graphics;
     const double eye[3] = {0, 0, 0}, at[3] = {0, 0, 1}, up[3] = {0, 1, 0};
     graphics.AddCamera(eye, at, up);
@@ -185,7 +189,7 @@ void SM_Race::Simulate()
     RaceHud& hud = m_Manager.Hud();
     Racer* player = RacerAt(m_Values.playerIndex);
     std::vector<Force> playerForces;
-    if (!m_Values.raceOver) {
+    if (!m_Values.raceOver && !m_Options.computerDrivesPlayer) {
         bool help = hud.HelpShown();
         PlayerControl(m_Database, m_Values.playerIndex, m_Input, help);
         if (help && !hud.HelpShown())

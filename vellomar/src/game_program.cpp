@@ -1,6 +1,7 @@
 #include "game_program.h"
 
 #include "core/app_config.h"
+#include "core/event.h"
 #include "core/event_system.h"
 #include "core/timer.h"
 #include "graphics/gr.h"
@@ -10,6 +11,7 @@
 #include "race/raceable_track.h"
 #include "race/sm_race.h"
 #include "scores/sm_high_score.h"
+#include "scores/time_format.h"
 #include "platform/event_pump.h"
 #include "platform/message_box.h"
 #include "screens/game_application.h"
@@ -18,6 +20,7 @@
 #include "sound/sound_manager.h"
 #include "track/race_track.h"
 
+#include <cstdio>
 #include <ctime>
 #include <string>
 
@@ -33,8 +36,10 @@ bool UsableWindowSize(int width, int height)
 
 } // namespace
 
-GameProgram::GameProgram()
-    : m_Random(static_cast<unsigned>(std::time(nullptr))), m_RaceManager(m_Graphics, m_RaceValues, m_Random)
+GameProgram::GameProgram(std::optional<DemoOptions> demo)
+    : m_Demo(std::move(demo)), m_Random(static_cast<unsigned>(std::time(nullptr))),
+      m_RaceManager(m_Graphics, m_RaceValues, m_Random, m_Demo ? RaceScoreFiles{"", ""} : RaceScoreFiles{},
+                    m_Demo ? DemoRace::ClockNs : Timer::SteadyClockNs)
 {
 }
 
@@ -59,15 +64,71 @@ int GameProgram::Run()
         EventSystem::Release();
         return -1;
     }
-    // The quit flag is tested before every turn, so a quit raised during a
-    // frame ends the loop before any further event or frame.
-    while (!application->QuitRequested() && PumpEvents())
-        RunFrame();
+    int status = 0;
+    if (m_Demo)
+        status = RunDemo();
+    else
+        // The quit flag is tested before every turn, so a quit raised during
+        // a frame ends the loop before any further event or frame.
+        while (!application->QuitRequested() && PumpEvents())
+            RunFrame();
     Shutdown();
     m_pApplication = nullptr;
     GameApplication::Release();
     EventSystem::Release();
+    return status;
+}
+
+int GameProgram::RunDemo()
+{
+    if (!StartDemo())
+        return 1;
+    while (!m_pApplication->QuitRequested() && PumpEvents() && RunDemoFrame()) {
+    }
+    for (const std::string& line : FinishDemo())
+        std::printf("%s\n", line.c_str());
+    std::printf("OpenGL errors: %d\n", m_GlErrors);
+    std::fflush(stdout);
     return 0;
+}
+
+bool GameProgram::StartDemo()
+{
+    if (!m_Demo || !m_Services || m_DemoRace)
+        return false;
+    m_DemoLapsTold = 0;
+    m_DemoRace.emplace(*m_Services, *m_pInput, m_RaceManager, m_RaceValues, *m_Demo);
+    BroadcastEvent(Event(EVENT_RACE_START)); // shows the race clock line, as a race from the menu does
+    m_GlErrors += GrTakeErrorCount();
+    return m_DemoRace->Start();
+}
+
+bool GameProgram::RunDemoFrame()
+{
+    if (!m_DemoRace)
+        return false;
+    m_pInput->InputUpdate();
+    FrameTimer.Update();
+    const bool goesOn = m_DemoRace->Frame();
+    DrawFrame();
+    m_GlErrors += GrTakeErrorCount();
+    // The log shows how far a long demo (a soak run) has come.
+    if (const int laps = m_DemoRace->FollowedLaps(); laps > m_DemoLapsTold) {
+        m_DemoLapsTold = laps;
+        std::fprintf(stderr, "Demo: lap %d done at %s of race clock\n", laps,
+                     FormatTime(m_DemoRace->ElapsedMs(), true).c_str());
+        std::fflush(stderr);
+    }
+    return goesOn;
+}
+
+std::vector<std::string> GameProgram::FinishDemo()
+{
+    if (!m_DemoRace)
+        return {};
+    std::vector<std::string> lines = m_DemoRace->ResultLines();
+    m_DemoRace.reset();
+    return lines;
 }
 
 bool GameProgram::Initialise()
@@ -75,6 +136,9 @@ bool GameProgram::Initialise()
     m_Settings = ReadGameSettings(kGameSettingsFile);
     if (!m_Settings.opened)
         ShowMessageBox("Could not open stconfig.cfg", "ERROR");
+    else if (!m_Settings.problem.empty())
+        ShowMessageBox(("stconfig.cfg: " + m_Settings.problem + "; the settings not read keep their defaults").c_str(),
+                       "ERROR");
     if (!UsableWindowSize(m_Settings.screenWidth, m_Settings.screenHeight)) {
         const GameSettings defaults;
         const std::string told = "stconfig.cfg: Screen_Width " + std::to_string(m_Settings.screenWidth) +
@@ -124,7 +188,8 @@ bool GameProgram::Initialise()
     };
     m_MenuContext.emplace(MenuContext{*m_Services, *m_pInput, m_RaceValues, m_DisplayFont, scoreLine,
                                       [] { return RaceTrackUsable(); }, Timer::SteadyClockNs});
-    BuildStates();
+    if (!m_Demo)
+        BuildStates();
     return true;
 }
 
@@ -145,6 +210,11 @@ void GameProgram::RunFrame()
     m_pInput->InputUpdate();
     FrameTimer.Update();
     m_States.Update();
+    DrawFrame();
+}
+
+void GameProgram::DrawFrame()
+{
     m_pSound->HandleMusicEvents(0);
     GrRenderFrame(m_RaceValues.raceView);
     m_Screenshots.AfterFrame(m_pInput->KeyReleased(kScreenshotKey));
@@ -155,6 +225,7 @@ void GameProgram::RunFrame()
 
 void GameProgram::Shutdown()
 {
+    m_DemoRace.reset(); // a demo race still running ends before the managers it uses
     if (m_pInput)
         InputManager::Release();
     m_pInput = nullptr;

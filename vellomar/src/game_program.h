@@ -14,6 +14,10 @@
 //   race runs.
 // Shut-down: input manager, state machine reset, physics manager, sound
 //   manager, graphics library.
+//
+// A demo program (Vellomar --demo) starts the same way but builds none of
+// the application states: it runs one DemoRace (race/demo_race.h) at once,
+// with the score tables in memory only, then prints the results.
 #include "core/game_settings.h"
 #include "core/state_machine.h"
 #include "game/game_random.h"
@@ -21,11 +25,14 @@
 #include "game/sound_manager_game_sound.h"
 #include "graphics/screenshots.h"
 #include "input/key_codes.h"
+#include "race/demo_race.h"
 #include "race/race_manager.h"
 #include "race/race_values.h"
 #include "screens/menu_context.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 class GameApplication;
 class InputManager;
@@ -48,26 +55,45 @@ public:
 
     // The race manager is made here: it reads the score files
     // (data\topRaces.txt, data\topLaps.txt) and writes them back when the
-    // program object ends.
-    GameProgram();
+    // program object ends. With demo options the program runs a demo race
+    // instead, and the score files are neither read nor written.
+    explicit GameProgram(std::optional<DemoOptions> demo = std::nullopt);
 
     // The entry point after the error stream is redirected: start-up, the
     // main loop until a quit is requested or the window closes, shut-down.
     // Returns 0, or -1 when start-up fails (after the box "Cannot Init Game
     // Application" or "Cannot Create Game").
+    // A demo program runs the demo race until it ends (or the window closes),
+    // then prints to stdout one result line per racer (DemoRace::ResultLines)
+    // and "OpenGL errors: N", the errors OpenGL raised over the whole run
+    // (read after every frame). It returns 1 when the race cannot be built.
     int Run();
 
     // Game initialisation (above). false when the window, the device or a
     // manager cannot be had; the caller then shows "Cannot Create Game" and
     // runs Shutdown. A missing stconfig.cfg is told and the defaults used;
-    // so is a window size that cannot be made (a side below 1 or above
-    // 16384 pixels), which then gives way to 800 x 600.
+    // so is a damaged one (what was read before the damage is kept), and
+    // a window size that cannot be made (a side below 1 or above 16384
+    // pixels), which then gives way to 800 x 600.
     bool Initialise();
     // One frame (above).
     void RunFrame();
-    // Releases what Initialise acquired, in the shut-down order; safe after a
-    // partial Initialise and when called twice.
+    // Releases what Initialise acquired, in the shut-down order (a demo race
+    // still running is torn down first); safe after a partial Initialise and
+    // when called twice.
     void Shutdown();
+
+    // Demo programs, after Initialise: StartDemo builds the demo race (false
+    // when it cannot be raced; it has told why). RunDemoFrame runs one frame
+    // of it (input, frame timer, the race frame, music, render, race clock
+    // line, then the OpenGL error check; each lap the followed racer
+    // completes is told on stderr with the race clock) and returns false
+    // once the demo is over. FinishDemo tears the race down and returns its result lines.
+    bool StartDemo();
+    bool RunDemoFrame();
+    std::vector<std::string> FinishDemo();
+    // OpenGL errors read after the demo's frames so far.
+    int GlErrorCount() const { return m_GlErrors; }
 
     const GameSettings& Settings() const { return m_Settings; }
     const StateMachine& States() const { return m_States; }
@@ -76,9 +102,14 @@ public:
 
 private:
     void BuildStates();
+    // The frame's second half: music events, render, the race clock line.
+    void DrawFrame();
+    // The demo race from start to results (see Run).
+    int RunDemo();
 
     // Declared in the order they are built: the seams and the race values
     // first, then the race manager, then the states that use them all.
+    std::optional<DemoOptions> m_Demo;
     GrGameGraphics m_Graphics;
     SeededRandom m_Random;
     RaceValues m_RaceValues;
@@ -100,6 +131,9 @@ private:
     // Its notice is drawn in font 0 (the small font).
     Screenshots m_Screenshots{
         [this](int x, int y, const std::string& text) { m_Graphics.DrawText(m_SmallFont, x, y, text, kTextWhite); }};
+    std::optional<DemoRace> m_DemoRace; // between StartDemo and FinishDemo
+    int m_GlErrors = 0;
+    int m_DemoLapsTold = 0;
 };
 
 // Checks that the race track can be raced on: it loads and passes

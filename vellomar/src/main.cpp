@@ -2,7 +2,13 @@
 // `data`. Everything the game writes to the error stream goes to
 // "error.txt" there; when the game cannot start, that log is shown on the
 // terminal too, so a start without a display says why.
+//
+// "Vellomar --demo [--laps N] [--seed N] [--seconds N]" runs a demo race
+// and prints its results (race/demo_arguments.h); arguments it cannot use
+// are told on the terminal with the usage line, and the program exits 2.
 #include "game_program.h"
+
+#include "race/demo_arguments.h"
 
 #include <cstdio>
 #include <fcntl.h>
@@ -44,12 +50,20 @@ void ShowErrorLog(int terminal)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    const ProgramArguments arguments = ParseProgramArguments(argc, argv);
+    if (arguments.mode == ProgramMode::BadArguments) {
+        std::fprintf(stderr, "Vellomar: %s\n%s\n", arguments.problem.c_str(), kProgramUsage);
+        return 2;
+    }
+    std::optional<DemoOptions> demo;
+    if (arguments.mode == ProgramMode::Demo)
+        demo = arguments.demo;
     const int terminal = RedirectErrorStream();
     int status;
     {
-        GameProgram program;
+        GameProgram program(demo);
         status = program.Run();
     }
     if (status != 0 && terminal >= 0)

@@ -23,6 +23,14 @@ int GrShutdown();
 // that frames come at most 60 per second. Returns 0.
 int GrRenderFrame(int lightingMode = 0);
 
+// Whether GrRenderFrame waits so that frames come at most 60 a second: on
+// from GrInitialize. Benchmarks turn it off to time a frame's own work.
+void GrSetFramePacing(bool on);
+
+// Reads and clears every OpenGL error raised since the previous call;
+// returns how many there were (0 without a device).
+int GrTakeErrorCount();
+
 // Background colour of the following frames, channels 0..255, alpha 255.
 // The start colour is opaque blue.
 void GrSetClearColor(int red, int green, int blue);

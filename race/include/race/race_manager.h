@@ -21,6 +21,7 @@
 #include "scores/high_scores.h"
 
 #include <string>
+#include <vector>
 
 class AIManager;
 class GameGraphics;
@@ -45,6 +46,14 @@ inline constexpr double kLapCrossing = static_cast<double>(0.9f);
 // Score files the race manager reads its tables from at construction and
 // writes them to at destruction (data-file paths). Empty names keep the
 // tables in memory only.
+// Where one racer of the race in progress stands.
+struct RacerStanding {
+    std::string name;       // display name
+    int place = 4;          // 1 to 4
+    int laps = 0;           // laps completed (the race clock line's count)
+    double bestLapMs = -1;  // fastest recorded lap, ms; negative before a lap is completed
+};
+
 struct RaceScoreFiles {
     std::string races = kTopRacesFile;
     std::string laps = kTopLapsFile;
@@ -91,6 +100,10 @@ public:
     // finished race (the player's completed laps, win, race time) and its
     // qualifies flag, and returns that flag.
     bool Qualifies();
+
+    // Every racer of the race in progress, in database order (empty between
+    // races). Lap times are those recorded while timing ran.
+    std::vector<RacerStanding> Standings() const;
 
     // The race clock line ("Time: %s" with milliseconds, "Laps: %i / %i"),
     // drawn while a race runs and its player's racer exists; the program

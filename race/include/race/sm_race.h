@@ -42,6 +42,9 @@ struct RaceOptions {
     std::function<void(RaceTrack&)> buildTrackGraphics;
     // Seed of the pickup placement: the clock in seconds unless set.
     std::function<unsigned()> pickupSeed;
+    // A computer driver takes the player's racer from the start and the keys
+    // drive nothing (the demo race); the camera still follows that racer.
+    bool computerDrivesPlayer = false;
 };
 
 class SM_Race : public State, public EventListener {

@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# Soak run: builds Vellomar with AddressSanitizer and UndefinedBehaviorSanitizer
+# in build-soak/, runs a seeded 99-lap demo race headless on the shipped track
+# (data/gob/race00.trk) for MINUTES minutes of race clock (default 30), samples
+# the program's resident memory every 10 s into a CSV, and reports the exit
+# status, the sanitizer reports, the memory after the first lap against the
+# end, and the OpenGL errors the program counted.
+#
+#   bash scripts/soak.sh [MINUTES]
+#
+# The window is 320 x 240 unless SOAK_WIDTH and SOAK_HEIGHT say otherwise.
+# The demo's race clock moves 1/60 s per drawn frame, so on a machine that
+# draws fewer than 60 frames a second the run takes longer than MINUTES.
+# Everything stays in build-soak/soak-<date>/: rss.csv (wall seconds, VmRSS
+# in kB, laps of the followed racer), results.txt (the program's stdout),
+# error.txt (its log, one line per lap), asan.* and ubsan.* (sanitizer
+# reports, none expected). Exits 0 when the run passed every check.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repo=$(pwd)
+
+minutes=${1:-30}
+if ! [[ $minutes =~ ^[0-9]+$ ]] || ((minutes < 1 || minutes > 1440)); then
+  echo "usage: bash scripts/soak.sh [MINUTES]   (1 to 1440, default 30)" >&2
+  exit 2
+fi
+seconds=$((minutes * 60))
+
+sanitize="-fsanitize=address,undefined -fno-omit-frame-pointer"
+cmake -S . -B build-soak -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_FLAGS="$sanitize" -DCMAKE_CXX_FLAGS="$sanitize" \
+  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" > /dev/null
+cmake --build build-soak -j 2 --target Vellomar
+
+run="$repo/build-soak/soak-$(date +%Y%m%d-%H%M%S)"
+mkdir -p "$run"
+# data/ links to the shipped folders (the demo writes nothing there) but for
+# cfg/, copied with a small window: the software renderer's time goes with
+# the pixels, and a frame rate near 60 keeps the race clock near the wall clock.
+mkdir -p "$run/data"
+for entry in "$repo"/data/*; do
+  [[ $(basename "$entry") == cfg ]] || ln -s "$entry" "$run/data/"
+done
+cp -r "$repo/data/cfg" "$run/data/cfg"
+printf 'Graphics\n\tScreen_Width = %s\n\tScreen_Height = %s\n\tColor_Depth = 32\n\tFull_Screen_Mode = 0\n' \
+  "${SOAK_WIDTH:-320}" "${SOAK_HEIGHT:-240}" > "$run/data/cfg/stconfig.cfg"
+cd "$run"
+
+export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
+# Leaks inside the system's libraries (Mesa, LLVM, fontconfig, SDL...) are
+# theirs, not the game's: scripts/soak-lsan.supp names them.
+export ASAN_OPTIONS="log_path=$run/asan:detect_leaks=1"
+export LSAN_OPTIONS="suppressions=$repo/scripts/soak-lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="log_path=$run/ubsan:print_stacktrace=1"
+
+echo "soak: $minutes min of race clock in $run"
+start=$(date +%s)
+# A guard far beyond any plausible run: four times the race clock, plus ten minutes.
+timeout -k 10 $((seconds * 4 + 600)) "$repo/build-soak/vellomar/Vellomar" \
+  --demo --laps 99 --seed 1 --seconds "$seconds" > results.txt &
+pid=$!
+
+laps_done() { grep -c '^Demo: lap' error.txt 2> /dev/null || true; }
+echo "wall_s,rss_kb,laps" > rss.csv
+program=""
+while kill -0 "$pid" 2> /dev/null; do
+  # timeout's child is the game.
+  [[ -z $program ]] && program=$(pgrep -P "$pid" -n || true)
+  if [[ -n $program && -r /proc/$program/status ]]; then
+    rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$program/status" 2> /dev/null || true)
+    [[ -n $rss ]] && echo "$(($(date +%s) - start)),$rss,$(laps_done)" >> rss.csv
+  fi
+  for _ in $(seq 10); do kill -0 "$pid" 2> /dev/null && sleep 1; done
+done
+status=0
+wait "$pid" || status=$?
+wall=$(($(date +%s) - start))
+
+echo "== soak report"
+echo "wall time: $((wall / 60)) min $((wall % 60)) s for $minutes min of race clock"
+echo "exit status: $status"
+echo "laps of the followed racer: $(laps_done)"
+sed 's/^/  /' results.txt
+
+reports=$(cat asan.* ubsan.* 2> /dev/null | grep -cE 'ERROR: (Address|Leak)Sanitizer|runtime error:' || true)
+reports=$((reports + $(grep -cE 'ERROR: (Address|Leak)Sanitizer|runtime error:' error.txt 2> /dev/null || true)))
+echo "sanitizer reports: $reports"
+for file in asan.* ubsan.*; do
+  [[ -e $file ]] && grep -m 3 -E 'ERROR|runtime error' "$file" | sed "s/^/  $file: /"
+done
+
+first=$(awk -F, 'NR > 1 && $3 >= 1 {print $2; exit}' rss.csv)
+last=$(awk -F, 'NR > 1 {value = $2} END {print value}' rss.csv)
+growth_ok=0
+if [[ -n $first && -n $last ]]; then
+  growth=$(awk -v a="$first" -v b="$last" 'BEGIN {printf "%.2f", (b - a) * 100 / a}')
+  echo "resident memory: $first kB after the first lap, $last kB at the end ($growth %)"
+  growth_ok=$(awk -v g="$growth" 'BEGIN {print (g < 5) ? 1 : 0}')
+else
+  echo "resident memory: no sample after the first lap (see rss.csv)"
+fi
+
+gl=$(sed -n 's/^OpenGL errors: //p' results.txt)
+echo "OpenGL errors: ${gl:-not reported}"
+
+if ((status == 0 && reports == 0 && growth_ok == 1)) && [[ ${gl:-x} == 0 ]]; then
+  echo "soak: passed"
+  exit 0
+fi
+echo "soak: FAILED"
+exit 1
