@@ -1,7 +1,7 @@
 // Racer and pickup definitions (.goa) from untrusted bytes, read both ways
 // (with and without an ai section): every number kept must be finite, every
-// number refused must be listed as a problem, and the material code must be
-// one the physics knows.
+// problem listed must be a refused number, the material code must be one the
+// physics knows, and a file cut short inside a section names its closer.
 #include "game/goa_definition.h"
 
 #include <cmath>
@@ -21,6 +21,9 @@ void CheckNumber(const std::optional<double>& number)
 void CheckDefinition(const GoaDefinition& definition, size_t textSize)
 {
     if (!definition.opened || definition.sections.size() > textSize)
+        __builtin_trap();
+    const std::string& endsBefore = definition.endsBefore;
+    if (!endsBefore.empty() && endsBefore != "</graphics>" && endsBefore != "</physics>" && endsBefore != "</ai>")
         __builtin_trap();
     for (const std::string& problem : definition.problems)
         if (problem.find("is not a finite number") == std::string::npos)
