@@ -4,7 +4,8 @@
 # (data/gob/race00.trk) for MINUTES minutes of race clock (default 30), samples
 # the program's resident memory every 10 s into a CSV, and reports the exit
 # status, the sanitizer reports, the memory after the first lap against the
-# end, and the OpenGL errors the program counted.
+# end (a minute's median each; under 5 % growth passes), and the OpenGL errors
+# the program counted.
 #
 #   bash scripts/soak.sh [MINUTES]
 #
@@ -60,7 +61,11 @@ timeout -k 10 $((seconds * 4 + 600)) "$repo/build-soak/vellomar/Vellomar" \
   --demo --laps 99 --seed 1 --seconds "$seconds" > results.txt &
 pid=$!
 
-laps_done() { grep -c '^Demo: lap' error.txt 2> /dev/null || true; }
+laps_done() {
+  local laps
+  laps=$(grep -c '^Demo: lap' error.txt 2> /dev/null || true)
+  echo "${laps:-0}"
+}
 echo "wall_s,rss_kb,laps" > rss.csv
 program=""
 while kill -0 "$pid" 2> /dev/null; do
@@ -89,15 +94,22 @@ for file in asan.* ubsan.*; do
   [[ -e $file ]] && grep -m 3 -E 'ERROR|runtime error' "$file" | sed "s/^/  $file: /"
 done
 
-first=$(awk -F, 'NR > 1 && $3 >= 1 {print $2; exit}' rss.csv)
-last=$(awk -F, 'NR > 1 {value = $2} END {print value}' rss.csv)
+# Resident memory moves by a few percent from one sample to the next (the
+# renderer's buffers come and go), so a minute of samples is compared with a
+# minute: the median of the six samples after the first lap against the
+# median of the last six.
+median() { sort -n | awk '{v[NR] = $1} END {if (NR) print v[int((NR + 1) / 2)]}'; }
+first=$(awk -F, 'NR > 1 && $3 >= 1 {print $2}' rss.csv | head -6 | median)
+last=$(awk -F, 'NR > 1 {print $2}' rss.csv | tail -6 | median)
+peak=$(awk -F, 'NR > 1 {print $2}' rss.csv | sort -n | tail -1)
 growth_ok=0
-if [[ -n $first && -n $last ]]; then
+if [[ -n $first && -n $last ]] && (($(awk -F, 'NR > 1 && $3 >= 1' rss.csv | wc -l) >= 12)); then
   growth=$(awk -v a="$first" -v b="$last" 'BEGIN {printf "%.2f", (b - a) * 100 / a}')
-  echo "resident memory: $first kB after the first lap, $last kB at the end ($growth %)"
+  echo "resident memory (median of a minute of samples): $first kB after the first lap, $last kB at the end" \
+    "($growth %); highest sample $peak kB"
   growth_ok=$(awk -v g="$growth" 'BEGIN {print (g < 5) ? 1 : 0}')
 else
-  echo "resident memory: no sample after the first lap (see rss.csv)"
+  echo "resident memory: under two minutes of samples after the first lap (see rss.csv)"
 fi
 
 gl=$(sed -n 's/^OpenGL errors: //p' results.txt)
