@@ -87,9 +87,24 @@ echo "exit status: $status"
 echo "laps of the followed racer: $(laps_done)"
 sed 's/^/  /' results.txt
 
-reports=$(cat asan.* ubsan.* 2> /dev/null | grep -cE 'ERROR: (Address|Leak)Sanitizer|runtime error:' || true)
-reports=$((reports + $(grep -cE 'ERROR: (Address|Leak)Sanitizer|runtime error:' error.txt 2> /dev/null || true)))
-echo "sanitizer reports: $reports"
+# Memory errors and undefined behaviour always count. A leak counts when
+# its allocation stack passes through the game's own code (a file under the
+# repository); leaks wholly inside system libraries (some of them unloaded
+# before the leak check, so their frames show as "<unknown module>") are
+# listed apart.
+errors=$(cat asan.* ubsan.* error.txt 2> /dev/null | grep -cE 'ERROR: AddressSanitizer|runtime error:' || true)
+leaks() { # $1: "ours" or "theirs"
+  cat asan.* 2> /dev/null | awk -v repo="$repo/" -v want="$1" '
+    /^(Direct|Indirect) leak/ {if (block != "") judge(); block = $0; next}
+    /^$/ || /^SUMMARY/ {if (block != "") judge(); block = ""; next}
+    block != "" {block = block "\n" $0}
+    END {if (block != "") judge(); print count + 0}
+    function judge() {ours = index(block, repo) > 0; if ((want == "ours") == ours) count++; block = ""}'
+}
+our_leaks=$(leaks ours)
+reports=$((errors + our_leaks))
+echo "sanitizer reports: $reports ($errors memory or undefined-behaviour errors, $our_leaks leaks from the game's code;" \
+  "$(leaks theirs) leaks inside system libraries)"
 for file in asan.* ubsan.*; do
   [[ -e $file ]] && grep -m 3 -E 'ERROR|runtime error' "$file" | sed "s/^/  $file: /"
 done
