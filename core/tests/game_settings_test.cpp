@@ -64,6 +64,33 @@ TEST(GameSettingsTest, ReadsWhatIsThereAndKeepsDefaultsForTheRest)
     }
 }
 
+TEST(GameSettingsTest, AFileReadOnlyInPartSaysWhatWentUnread)
+{
+    const struct {
+        const char* label;
+        std::string text;
+        const char* problem; // "" for none
+    } cases[] = {
+        {"complete file", std::string(kGraphics) + "Sound\n\tMusicVolume= 80\n\tSoundVolume= 100\n", ""},
+        {"only the graphics block, trailing blank lines", std::string(kGraphics) + "\n\n", ""},
+        {"sound volume left out", std::string(kGraphics) + "Sound\n\tMusicVolume= 65\n", ""},
+        {"empty file", "", "Graphics block"},
+        {"graphics block cut short", "Graphics\n\tScreen_Width = 1600\n\tScreen_Hei", "Graphics block"},
+        {"noise", "\x8f\x01Zq\n", "Graphics block"},
+        {"sound block cut short", std::string(kGraphics) + "Sound\n\tMusicVol", "after the Graphics block"},
+        {"a stray line after the volumes", std::string(kGraphics) + "Sound\n\tMusicVolume= 1\n\tSoundVolume= 2\nx\n",
+         "after the Graphics block"},
+    };
+    for (const auto& c : cases) {
+        MemoryFile file(c.text);
+        const GameSettings settings = ReadGameSettings(file.get());
+        if (c.problem[0] == '\0')
+            EXPECT_EQ(settings.problem, "") << c.label;
+        else
+            EXPECT_NE(settings.problem.find(c.problem), std::string::npos) << c.label << ": " << settings.problem;
+    }
+}
+
 TEST(GameSettingsTest, OpensTheDataPathAndReportsAMissingFile)
 {
     const ScratchFolder scratch("game_settings");

@@ -92,15 +92,16 @@ void ReadPhysicsLine(const std::string& line, const std::string& value, GoaPhysi
         number(physics.dragCoefficient, "DragCoefficient");
 }
 
-// Reads lines from `next` up to the closer (consumed) or the end into `section`.
-void ReadSection(const std::vector<std::string>& lines, size_t& next, const char* closer, GoaSection& section,
+// Reads lines from `next` up to the closer (consumed) or the end into
+// `section`. False when the file ends first.
+bool ReadSection(const std::vector<std::string>& lines, size_t& next, const char* closer, GoaSection& section,
                  std::vector<std::string>& problems)
 {
     for (; next < lines.size(); ++next) {
         const std::string& line = lines[next];
         if (line == closer) {
             ++next;
-            return;
+            return true;
         }
         const size_t equals = line.find('=');
         if (equals == std::string::npos)
@@ -111,6 +112,7 @@ void ReadSection(const std::vector<std::string>& lines, size_t& next, const char
         else if (section.kind == GoaSection::Physics)
             ReadPhysicsLine(line, value, section.physics, problems);
     }
+    return false;
 }
 
 // The model's box size / 4, as a length: the racer's bounding radius.
@@ -133,6 +135,9 @@ void ApplyGraphics(const GoaGraphics& graphics, GameObject& object)
         if (object.model) {
             gr.CenterObjectMesh(object.model);
             gr.SetPositionParams(true, object.model);
+        } else {
+            // The object runs undrawn; told once per run, not per object made.
+            ShowMessageBoxOnce(("Cannot load the object file\n" + *graphics.fileLocation).c_str(), "ERROR");
         }
     }
     // A trail needs a model to follow; without one it would hang at the origin.
@@ -250,7 +255,8 @@ GoaDefinition ParseGoaDefinition(const std::string& text, bool skipAi)
         } else {
             continue;
         }
-        ReadSection(lines, next, closer, section, definition.problems);
+        if (!ReadSection(lines, next, closer, section, definition.problems))
+            definition.endsBefore = closer;
         definition.sections.push_back(std::move(section));
     }
     return definition;
@@ -283,11 +289,25 @@ void ApplyGoaDefinition(const GoaDefinition& definition, GameObject& object, AIM
     }
 }
 
-void ReadDefinition(const std::string& path, GameObject& object, bool skipAi, AIManager* aiManager)
+void ReadDefinition(const std::string& path, GameObject& object, bool skipAi, AIManager* aiManager,
+                    bool tellMissingBody)
 {
     const GoaDefinition definition = ReadGoaDefinition(path, skipAi);
-    for (const std::string& problem : definition.problems)
-        ShowMessageBoxOnce((path + ": " + problem + "; the value is ignored").c_str(), "ERROR");
+    auto tell = [&path](const std::string& problem) { ShowMessageBoxOnce((path + ": " + problem).c_str(), "ERROR"); };
+    // An object left without a body is then the caller's one message.
+    if (tellMissingBody || definition.Physics()) {
+        if (!definition.opened)
+            tell("cannot be opened; the object is made without it (not drawn, no body)");
+        for (const std::string& problem : definition.problems)
+            tell(problem + "; the value is ignored");
+        if (!definition.endsBefore.empty())
+            tell("the file ends before its \"" + definition.endsBefore +
+                 "\" line (is it cut short?); what it holds up to there is used");
+        if (definition.opened && !definition.Graphics())
+            tell("holds no <graphics> section; the object is not drawn");
+        if (definition.opened && !definition.Physics())
+            tell("holds no <physics> section; the object has no body");
+    }
     ApplyGoaDefinition(definition, object, aiManager);
 }
 

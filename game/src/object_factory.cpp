@@ -28,7 +28,10 @@ std::unique_ptr<GameObject> ObjectFactory::Create(int type, bool player) const
         return nullptr;
     }
     const bool racer = object->IsRacer();
-    ReadDefinition(ObjectDefinitionPath(type, m_ObjectsFolder), *object, player || !racer, m_pAIManager);
+    // The race refuses a player's racer without a body and says why.
+    const bool playersRacer = player && racer;
+    ReadDefinition(ObjectDefinitionPath(type, m_ObjectsFolder), *object, player || !racer, m_pAIManager,
+                   !playersRacer);
     if (object->body) {
         ComputeInertia(*object->body);
         if (racer)

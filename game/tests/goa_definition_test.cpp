@@ -258,9 +258,10 @@ TEST_F(ObjectFactoryTest, NumbersThatAreNotFiniteAreLeftUnsetAndToldOnceNamingTh
         EXPECT_EQ(racer->body->dragCoefficient, 0.0);
     }
     const std::vector<ShownMessage>& told = ShownMessages();
-    ASSERT_EQ(told.size(), 3u) << "each problem once, not once per racer made";
-    const char* keys[] = {"RearAcceleration =nan", "DragCoefficient = 1e999", "StrafeAcceleration =-inf"};
-    for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(told.size(), 4u) << "each problem once, not once per racer made";
+    const char* keys[] = {"RearAcceleration =nan", "DragCoefficient = 1e999", "StrafeAcceleration =-inf",
+                          "no <graphics> section"};
+    for (int i = 0; i < 4; ++i) {
         EXPECT_NE(told[i].text.find("fireforce.goa"), std::string::npos) << told[i].text;
         EXPECT_NE(told[i].text.find(keys[i]), std::string::npos) << told[i].text;
     }

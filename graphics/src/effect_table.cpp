@@ -23,7 +23,8 @@ void ReadAnnotations(const std::string& text, GrEffect& effect)
     while (!scan.AtEnd()) {
         const bool read = scan.Word(name, kEffectNameMaxChars);
         if (!read || effect.m_pEffect->FindParameter(name) < 0) {
-            ShowMessageBox("FAILURE: Bad Annotation.", read ? name.c_str() : "(name longer than 63 characters)");
+            const std::string text = "FAILURE: Bad Annotation.\n" + AnnotationFileName(effect.file);
+            ShowMessageBox(text.c_str(), read ? name.c_str() : "(name longer than 63 characters)");
             return;
         }
         GrParamBinding binding;
@@ -62,8 +63,24 @@ std::unique_ptr<GrEffect> LoadEffect(const std::string& file, uint32_t id)
         ReportLoadFailure("D3DXCreateEffectFromFile(...)", file, error);
         return effect;
     }
-    if (ReadTextFile(AnnotationFileName(file), text))
-        ReadAnnotations(text, *effect);
+    // An effect that declares parameters but binds none of them draws with
+    // none set (no lights, no particle colours): a missing or empty
+    // annotation file is told.
+    const std::string annotations = AnnotationFileName(file);
+    std::string names;
+    const bool read = ReadTextFile(annotations, names);
+    if (read)
+        ReadAnnotations(names, *effect);
+    if (!effect->m_pEffect->parameters.empty()) {
+        std::string why;
+        if (!read)
+            why = OpenFailure(annotations).empty() ? "the file is too large" : OpenFailure(annotations);
+        else if (names.find_first_not_of(" \t\r\n") == std::string::npos)
+            why = "the file is empty";
+        if (!why.empty())
+            ReportLoadFailure("reading the annotation file", annotations,
+                              why + "; the parameters of " + file + " get no values");
+    }
     return effect;
 }
 

@@ -76,7 +76,8 @@ private:
 std::string AnnotationFileName(const std::string& effectFile);
 
 // Appends a binding per name in text; at the first name the effect does not
-// declare shows "FAILURE: Bad Annotation." (caption: the name) and stops.
+// declare shows "FAILURE: Bad Annotation." and, on the next line, the
+// annotation file of effect.file (caption: the name), and stops.
 void ReadAnnotations(const std::string& text, GrEffect& effect);
 
 // Stores a copy of byteCount bytes (at least 4, at most kMaxBindingBytes,

@@ -10,6 +10,7 @@ struct DecodedImage {
 };
 
 // Decodes the data file at path (opened through NativePath). False when the
-// file cannot be opened, is not an image this build can read, or is larger
-// than 8192 pixels on a side; *whyNot (may be null) then says which.
+// file cannot be opened, is not an image this build can read, is larger
+// than 8192 pixels on a side, or ends before its image does (cut short);
+// *whyNot (may be null) then says which.
 bool LoadImageFile(const std::string& path, DecodedImage& image, std::string* whyNot = nullptr);

@@ -8,28 +8,38 @@ namespace {
 
 constexpr size_t kTextureMaxChars = 255;
 
+// The text being read and the label of the value read last, which is the
+// one that failed once reading stops.
+struct FieldScanner {
+    TextScanner scan;
+    const char* label = "";
+};
+
 // One "Label : %f" line. The white space before the label stands for the
 // line ends the file's formats end with.
-bool ReadLabel(TextScanner& scan, const char* label)
+bool ReadLabel(FieldScanner& fields, const char* label)
 {
+    fields.label = label;
+    TextScanner& scan = fields.scan;
     return scan.Literal(" ") && scan.Literal(label) && scan.Literal(" : ");
 }
 
-bool ReadFloat(TextScanner& scan, const char* label, float& out)
+bool ReadFloat(FieldScanner& scan, const char* label, float& out)
 {
-    return ReadLabel(scan, label) && scan.Float(out);
+    return ReadLabel(scan, label) && scan.scan.Float(out);
 }
 
-bool ReadInt(TextScanner& scan, const char* label, int& out)
+bool ReadInt(FieldScanner& scan, const char* label, int& out)
 {
-    return ReadLabel(scan, label) && scan.Int(out);
+    return ReadLabel(scan, label) && scan.scan.Int(out);
 }
 
 // "Label : %f,%f,%f": only r, g, b are read; alpha keeps its value.
-bool ReadColour(TextScanner& scan, const char* label, float colour[4])
+bool ReadColour(FieldScanner& fields, const char* label, float colour[4])
 {
     float rgb[3];
-    if (!(ReadLabel(scan, label) && scan.Float(rgb[0]) && scan.Literal(",") &&
+    TextScanner& scan = fields.scan;
+    if (!(ReadLabel(fields, label) && scan.Float(rgb[0]) && scan.Literal(",") &&
           scan.Float(rgb[1]) && scan.Literal(",") && scan.Float(rgb[2])))
         return false;
     std::copy(rgb, rgb + 3, colour);
@@ -43,25 +53,25 @@ unsigned ClampCount(int value)
 
 } // namespace
 
-void ParseParticleFile(const std::string& text, GrParticleSystem& s)
+std::string ParseParticleFile(const std::string& text, GrParticleSystem& s)
 {
-    TextScanner scan(text);
+    FieldScanner scan{TextScanner(text)};
     int number = 0;
     if (!ReadInt(scan, "Starting Particles", number))
-        return;
+        return scan.label;
     s.particleCount = ClampCount(number);
     if (!ReadInt(scan, "Max Particles", number))
-        return;
+        return scan.label;
     s.maxParticles = ClampCount(number);
     if (!ReadFloat(scan, "Particles Per Second", s.particlesPerSecond) || !ReadFloat(scan, "Lifespan", s.lifespan) ||
         !ReadFloat(scan, "Direction Randomness", s.directionRandomness))
-        return;
+        return scan.label;
     if (!ReadInt(scan, "MOVING?", number))
-        return;
+        return scan.label;
     s.moving = number != 0;
     std::string texture;
-    if (!(ReadLabel(scan, "Texture") && scan.Word(texture, kTextureMaxChars)))
-        return;
+    if (!(ReadLabel(scan, "Texture") && scan.scan.Word(texture, kTextureMaxChars)))
+        return scan.label;
     s.texture = texture;
     if (!ReadFloat(scan, "Gravity Start", s.gravityStart) || !ReadFloat(scan, "Gravity Variation", s.gravityVariation) ||
         !ReadFloat(scan, "Gravity End", s.gravityEnd) || !ReadFloat(scan, "Size Start", s.sizeStart) ||
@@ -71,6 +81,7 @@ void ParseParticleFile(const std::string& text, GrParticleSystem& s)
         !ReadColour(scan, "Color Variation", s.colourVariation) || !ReadColour(scan, "Color End", s.colourEnd) ||
         !ReadFloat(scan, "Speed", s.speed) || !ReadFloat(scan, "Speed Variation", s.speedVariation) ||
         !ReadFloat(scan, "Life", s.life))
-        return;
+        return scan.label;
     ReadFloat(scan, "Life Variation", s.lifeVariation);
+    return "";
 }

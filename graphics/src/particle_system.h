@@ -62,8 +62,10 @@ struct GrParticleSystem {
 
 // Reads the .psys fields from text in their fixed order; from the first line
 // that does not fit its format on, the fields keep their defaults. Counts are
-// clamped to what the record can hold (0..10000).
-void ParseParticleFile(const std::string& text, GrParticleSystem& system);
+// clamped to what the record can hold (0..10000). Returns the label of that
+// first line ("Max Particles"), or "" when every field up to "Life" was read
+// ("Life Variation" may be left out).
+std::string ParseParticleFile(const std::string& text, GrParticleSystem& system);
 
 // A value in [-1, 1]: the difference of two draws of 0..32767, over 32767.
 float RandomSigned(GrParticleSystem& system);

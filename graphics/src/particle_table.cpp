@@ -8,6 +8,7 @@
 
 #include "graphics/gr_objects.h"
 #include "graphics/gr_particles.h"
+#include "load_failure.h"
 #include "object_record.h"
 #include "scene_state.h"
 #include "scene_draw.h"
@@ -43,7 +44,12 @@ GrParticleSystem* GrCreateParticleSystem(const char* strFile, const float* pos, 
     if (!strFile || !ReadTextFile(strFile, text))
         return nullptr;
     auto system = std::make_unique<GrParticleSystem>();
-    ParseParticleFile(text, *system);
+    // A file cut short or overwritten still gives a system (the fields it
+    // lacks keep their defaults), but the player is told which file it is.
+    if (const std::string stopped = ParseParticleFile(text, *system); !stopped.empty())
+        ReportLoadFailure("reading the particle file", strFile,
+                          "no \"" + stopped + " : value\" line where it belongs; it and the values after it keep "
+                          "their defaults");
     system->sprite = GrCreateSprite(system->texture.c_str(), kParticleEffect, kParticleTechnique, 0);
     GrHideObject(system->sprite);
     StartParticleSystem(*system, SeedFor(system.get()));

@@ -145,6 +145,23 @@ TEST_F(TextureTableTest, UnreadableImagesGiveNullAfterAMessageNamingTheFile)
     EXPECT_EQ(ShownMessages().size(), 3u);
 }
 
+TEST_F(TextureTableTest, AnImageCutShortIsRefusedNamingTheFileWhileWholeOnesOfEverySizeLoad)
+{
+    // stb_image alone would return the cut one with its missing rows black.
+    for (int side : {1, 5, 6, 7, 64})
+        SceneFolder::WriteTga("data/images/whole" + std::to_string(side) + ".tga", side, side, 1, 2, 3);
+    SceneFolder::WriteTga("data/images/cut.tga", 64, 64, 1, 2, 3);
+    std::filesystem::resize_file("data/images/cut.tga", 18 + 64 * 64 * 4 / 2);
+    TextureTable table;
+    table.SetRoot("data\\images\\");
+    for (int side : {1, 5, 6, 7, 64})
+        EXPECT_NE(table.Load("whole" + std::to_string(side) + ".tga"), nullptr) << side;
+    EXPECT_EQ(table.Load("cut.tga"), nullptr);
+    ASSERT_EQ(ShownMessages().size(), 1u);
+    EXPECT_EQ(ShownMessages()[0].text, "FAILED: cannot load the image \"data\\images\\cut.tga\": the file ends "
+                                       "before the image does (is it cut short?)");
+}
+
 TEST_F(TextureTableTest, ImagesOfEveryFormatAreFoundWhateverTheirCase)
 {
     SceneFolder::WriteTga("data/images/Mixed.TGA", 2, 2, 9, 9, 9);

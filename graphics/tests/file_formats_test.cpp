@@ -55,7 +55,7 @@ TEST(ParticleFileTest, ReadsEveryFieldInOrder)
                        "Speed                : 9\nSpeed Variation      : 1.5\n\n"
                        "Life                 : 2\nLife Variation       : 0.5\n";
     GrParticleSystem s;
-    ParseParticleFile(text, s);
+    EXPECT_EQ(ParseParticleFile(text, s), "") << "every field read";
     EXPECT_EQ(s.particleCount, 12u);
     EXPECT_EQ(s.maxParticles, 300u);
     EXPECT_FLOAT_EQ(s.particlesPerSecond, 25.5f);
@@ -80,15 +80,18 @@ TEST(ParticleFileTest, FieldsAfterTheFirstMisfitKeepTheirDefaults)
         const char* text;
         unsigned count, max;
         float pps;
+        const char* stoppedAt; // the label ParseParticleFile returns
     } cases[] = {
-        {"wrong second label", "Starting Particles : 5\nMaximum : 7\nParticles Per Second : 3\n", 5, 10000, 40},
-        {"counts beyond the slots are clamped", "Starting Particles : 50000\nMax Particles : 20000\n", 10000, 10000, 40},
-        {"negative counts are zero", "Starting Particles : -3\nMax Particles : -1\n", 0, 0, 40},
-        {"garbage", "\x01\x02 nothing", 1000, 10000, 40},
+        {"wrong second label", "Starting Particles : 5\nMaximum : 7\nParticles Per Second : 3\n", 5, 10000, 40,
+         "Max Particles"},
+        {"counts beyond the slots are clamped", "Starting Particles : 50000\nMax Particles : 20000\n", 10000, 10000, 40,
+         "Particles Per Second"},
+        {"negative counts are zero", "Starting Particles : -3\nMax Particles : -1\n", 0, 0, 40, "Particles Per Second"},
+        {"garbage", "\x01\x02 nothing", 1000, 10000, 40, "Starting Particles"},
     };
     for (const auto& c : cases) {
         GrParticleSystem s;
-        ParseParticleFile(c.text, s);
+        EXPECT_EQ(ParseParticleFile(c.text, s), c.stoppedAt) << c.name;
         EXPECT_EQ(s.particleCount, c.count) << c.name;
         EXPECT_EQ(s.maxParticles, c.max) << c.name;
         EXPECT_FLOAT_EQ(s.particlesPerSecond, c.pps) << c.name;
@@ -197,6 +200,7 @@ TEST(AnnotationTest, NamesBindParametersInOrderUntilAnUnknownOne)
     SetMessageBoxesHeadless(true);
     ClearShownMessages();
     GrEffect effect;
+    effect.file = "data\\shaders\\three.fx";
     effect.m_pEffect = std::make_unique<EffectSource>();
     effect.m_pEffect->parameters = {{"A", 3, false}, {"B", 1, false}, {"C", 4, false}};
     ReadAnnotations("C A\n\nB Missing C", effect);
@@ -205,7 +209,7 @@ TEST(AnnotationTest, NamesBindParametersInOrderUntilAnUnknownOne)
     EXPECT_EQ(effect.bindings[1].parameter, 0);
     EXPECT_EQ(effect.bindings[2].parameter, 1);
     ASSERT_EQ(ShownMessages().size(), 1u);
-    EXPECT_EQ(ShownMessages()[0].text, "FAILURE: Bad Annotation.");
+    EXPECT_EQ(ShownMessages()[0].text, "FAILURE: Bad Annotation.\ndata\\shaders\\three.ann");
     EXPECT_EQ(ShownMessages()[0].caption, "Missing");
 
     EXPECT_EQ(AnnotationFileName("data\\shaders\\default.fx"), "data\\shaders\\default.ann");

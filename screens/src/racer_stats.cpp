@@ -17,12 +17,12 @@ bool ReadRacerStats(const std::string& goaFile, RacerStats& stats)
     stats.read = definition.opened;
     const GoaPhysics* physics = definition.Physics();
     if (!physics)
-        return definition.opened;
+        return false;
     stats.mass = DialValue(physics->mass);
     stats.rearAcceleration = DialValue(physics->rearAcceleration);
     stats.sideAcceleration = DialValue(physics->sideAcceleration);
     stats.brakeAcceleration = DialValue(physics->brakeAcceleration);
     stats.strafeAcceleration = DialValue(physics->strafeAcceleration);
     stats.dragCoefficient = DialValue(physics->dragCoefficient);
-    return definition.opened;
+    return definition.problems.empty() && definition.endsBefore.empty();
 }

@@ -3,7 +3,30 @@
 #include <sndfile.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+
+namespace {
+
+// A WAV file's RIFF header holds the length of the rest of the file. A file
+// shorter than that was cut short: libsndfile then decodes what is there
+// without a word. Returns the length the header gives, or 0 when the file
+// is as long as it says (or is not a RIFF file).
+uintmax_t CutShortWavLength(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    unsigned char header[8] = {};
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header) || std::memcmp(header, "RIFF", 4) != 0)
+        return 0;
+    const uintmax_t declared =
+        8 + (header[4] | header[5] << 8 | header[6] << 16 | static_cast<uintmax_t>(header[7]) << 24);
+    std::error_code error;
+    const uintmax_t actual = std::filesystem::file_size(path, error);
+    return !error && actual < declared ? declared : 0;
+}
+
+} // namespace
 
 std::unique_ptr<SoundFile> SoundFile::Open(const std::string& path)
 {
@@ -24,6 +47,10 @@ std::unique_ptr<SoundFile> SoundFile::Open(const std::string& path)
         sf_close(file);
         return nullptr;
     }
+    if ((info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_WAV)
+        if (const uintmax_t declared = CutShortWavLength(path))
+            std::fprintf(stderr, "sound file \"%s\" is shorter than its header says (%ju bytes): it is cut short, "
+                                 "only what is there plays\n", path.c_str(), declared);
     return std::unique_ptr<SoundFile>(new SoundFile(file, path, info.channels, info.samplerate));
 }
 

@@ -136,6 +136,9 @@ bool GameProgram::Initialise()
     m_Settings = ReadGameSettings(kGameSettingsFile);
     if (!m_Settings.opened)
         ShowMessageBox("Could not open stconfig.cfg", "ERROR");
+    else if (!m_Settings.problem.empty())
+        ShowMessageBox(("stconfig.cfg: " + m_Settings.problem + "; the settings not read keep their defaults").c_str(),
+                       "ERROR");
     if (!UsableWindowSize(m_Settings.screenWidth, m_Settings.screenHeight)) {
         const GameSettings defaults;
         const std::string told = "stconfig.cfg: Screen_Width " + std::to_string(m_Settings.screenWidth) +

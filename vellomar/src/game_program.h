@@ -72,8 +72,9 @@ public:
     // Game initialisation (above). false when the window, the device or a
     // manager cannot be had; the caller then shows "Cannot Create Game" and
     // runs Shutdown. A missing stconfig.cfg is told and the defaults used;
-    // so is a window size that cannot be made (a side below 1 or above
-    // 16384 pixels), which then gives way to 800 x 600.
+    // so is a damaged one (what was read before the damage is kept), and
+    // a window size that cannot be made (a side below 1 or above 16384
+    // pixels), which then gives way to 800 x 600.
     bool Initialise();
     // One frame (above).
     void RunFrame();

@@ -25,6 +25,7 @@ struct GameSettings {
     int musicVolume = 0;    // 0..100 as written; not clamped here
     int soundVolume = 0;    // 0..100 as written; not clamped here
     bool opened = false;    // false: the file could not be opened, all defaults
+    std::string problem;    // "" unless reading stopped before the end of the file: what went unread
 };
 
 // Reads the settings file named the data-file way (opened through NativePath).
@@ -33,4 +34,6 @@ struct GameSettings {
 GameSettings ReadGameSettings(const std::string& dataPath = kGameSettingsFile);
 
 // Reads settings from an open text stream (opened = true). Does not close it.
+// A Graphics block not read in full, or a line left unread, is a damaged
+// file: `problem` says so (telling the player is the caller's job).
 GameSettings ReadGameSettings(std::FILE* file);

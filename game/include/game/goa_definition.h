@@ -77,6 +77,7 @@ struct GoaDefinition {
     bool opened = false;              // false: the file could not be opened (no sections)
     std::vector<GoaSection> sections; // in file order; an ai section carries nothing
     std::vector<std::string> problems; // values left unset, one line each ("Mass =nan is not a finite number")
+    std::string endsBefore;            // the closer ("</physics>") of a section the file ends in, or ""
 
     // The last physics section, or null: the one whose body an object keeps.
     const GoaPhysics* Physics() const;
@@ -96,7 +97,8 @@ GoaDefinition ReadGoaDefinition(const std::string& path, bool skipAi = false);
 
 // Applies a parsed definition to `object`, section by section in file order:
 // - graphics: FileLocation loads that object file into group 1, centres its
-//   mesh and turns on its position parameters; ParticleFile creates that
+//   mesh and turns on its position parameters (a file that cannot be
+//   loaded is told once per run, ShowMessageBoxOnce); ParticleFile creates that
 //   particle system and attaches it to the model as a trail (only when a
 //   model exists: a trail with nothing to follow is not created); a particle
 //   file that cannot be loaded is told once per run (ShowMessageBoxOnce).
@@ -112,8 +114,15 @@ void ApplyGoaDefinition(const GoaDefinition& definition, GameObject& object, AIM
 
 // Reads `path` into `object` (ReadGoaDefinition + ApplyGoaDefinition).
 // A missing file leaves the object as constructed. Each problem of the
-// definition is shown once per run (ShowMessageBoxOnce), naming the file.
-void ReadDefinition(const std::string& path, GameObject& object, bool skipAi, AIManager* aiManager);
+// definition is shown once per run (ShowMessageBoxOnce), naming the file;
+// so are a file that ends inside a section (cut short?), one without a
+// graphics section and, with tellMissingBody, a file that cannot be opened
+// or has no physics section (every racer and pickup needs both). Without
+// tellMissingBody nothing is told of a definition that gives no body: the
+// caller tells that itself (the race refuses a player's racer without one,
+// saying why).
+void ReadDefinition(const std::string& path, GameObject& object, bool skipAi, AIManager* aiManager,
+                    bool tellMissingBody = true);
 
 // Sets the body's inertia from its bounding volume and mass: a sphere of
 // radius r gives 0.4 m r^2 on the diagonal, a box m h^2 / 6 per axis (h the

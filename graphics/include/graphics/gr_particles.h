@@ -12,7 +12,8 @@ struct GrParticleSystem;
 // Loads the particle file and starts the system at pos (3 floats), with the
 // per-frame step, the emission direction and the gravity direction (each 3
 // floats, normalised; null keeps the file's defaults). Null when the file
-// cannot be opened.
+// cannot be opened. A file whose values stop before "Life" still gives a
+// system (the rest at their defaults) and is told once, naming the file.
 GrParticleSystem* GrCreateParticleSystem(const char* strFile, const float* pos = nullptr, const float* step = nullptr,
                                          const float* direction = nullptr, const float* gravity = nullptr);
 

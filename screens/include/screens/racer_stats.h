@@ -17,5 +17,8 @@ struct RacerStats {
 // Reads the physics values of a definition file (a data-file path) with the
 // racers' own reader (game/goa_definition.h); values the file does not set,
 // or that are not finite, are 0. Returns false when the file cannot be
-// opened (stats.read false, values untouched).
+// opened (stats.read false, values untouched), has no physics section
+// (values untouched), holds values the reader could not take as written
+// (GoaDefinition::problems) or ends inside a section (what was read is
+// kept).
 bool ReadRacerStats(const std::string& goaFile, RacerStats& stats);

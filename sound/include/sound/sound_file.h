@@ -11,7 +11,9 @@ struct sf_private_tag;  // libsndfile's SNDFILE
 class SoundFile {
 public:
     // Opens path (already a native path). Returns null, after a stderr line
-    // naming the file and the reason, when it is missing or not audio.
+    // naming the file and the reason, when it is missing or not audio. A
+    // WAV file shorter than its header says opens, after a stderr line
+    // saying it is cut short.
     static std::unique_ptr<SoundFile> Open(const std::string& path);
     ~SoundFile();
     SoundFile(const SoundFile&) = delete;
