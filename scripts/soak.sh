@@ -50,7 +50,11 @@ cd "$run"
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
 # Leaks inside the system's libraries (Mesa, LLVM, fontconfig, SDL...) are
 # theirs, not the game's: scripts/soak-lsan.supp names them.
-export ASAN_OPTIONS="log_path=$run/asan:detect_leaks=1"
+# A sanitizer ends the program with status 86 (kLeakStatus), the leak check
+# at exit too when it found any leak, so its status is told apart from the
+# program's own; a run passes on it only when no report counts (below).
+kLeakStatus=86
+export ASAN_OPTIONS="log_path=$run/asan:detect_leaks=1:exitcode=$kLeakStatus"
 export LSAN_OPTIONS="suppressions=$repo/scripts/soak-lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="log_path=$run/ubsan:print_stacktrace=1"
 
@@ -83,7 +87,11 @@ wall=$(($(date +%s) - start))
 
 echo "== soak report"
 echo "wall time: $((wall / 60)) min $((wall % 60)) s for $minutes min of race clock"
-echo "exit status: $status"
+if ((status == kLeakStatus)); then
+  echo "exit status: $status (a sanitizer's: see the reports below)"
+else
+  echo "exit status: $status"
+fi
 echo "laps of the followed racer: $(laps_done)"
 sed 's/^/  /' results.txt
 
@@ -130,7 +138,8 @@ fi
 gl=$(sed -n 's/^OpenGL errors: //p' results.txt)
 echo "OpenGL errors: ${gl:-not reported}"
 
-if ((status == 0 && reports == 0 && growth_ok == 1)) && [[ ${gl:-x} == 0 ]]; then
+ended=$((status == 0 || status == kLeakStatus))
+if ((ended && reports == 0 && growth_ok == 1)) && [[ ${gl:-x} == 0 ]]; then
   echo "soak: passed"
   exit 0
 fi
