@@ -131,6 +131,12 @@ void BM_DemoRaceFrame800x600(benchmark::State& state)
     GrSetFramePacing(false);
     for (int frame = 0; frame < kWarmUpFrames; ++frame)
         program.RunDemoFrame();
+    // A shader that does not compile is not drawn, which would time a frame
+    // with less in it than the race has.
+    if (!ShownMessages().empty()) {
+        state.SkipWithError(("the race showed a message: " + ShownMessages().front().text).c_str());
+        return;
+    }
 
     std::vector<double> frameMs, frameCpuMs;
     for (auto _ : state) {
