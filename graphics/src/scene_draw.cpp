@@ -1,5 +1,7 @@
 #include "scene_draw.h"
 
+#include "camera_list.h"
+#include "device.h"
 #include "graphics/gr_light.h"
 #include "light_table.h"
 #include "mesh_gpu.h"
@@ -8,6 +10,7 @@
 #include "scene_state.h"
 #include "shader_draw.h"
 #include "texture_gpu.h"
+#include "view_volume.h"
 
 namespace {
 
@@ -73,13 +76,40 @@ bool IsOverlay(int group, const GrShader& shader)
     return true;
 }
 
-void DrawGroup(int group, bool threeLights, bool passPositions, bool overlays)
+// Every pass places the vertices through the camera (its program reads View
+// and Projection), so the object shows only inside the camera's view volume.
+// Screen-space sprites read neither.
+bool SeenThroughTheCamera(GrShader& shader)
+{
+    const EffectTechnique* technique = TechniqueOf(shader);
+    if (!technique || !PrepareEffectPrograms(*shader.m_pEffect))
+        return false;
+    const auto& passes = shader.m_pEffect->programs[technique - shader.m_pEffect->m_pEffect->techniques.data()];
+    for (const PassPrograms& pass : passes) {
+        const EffectProgram& program = *pass.byRule[0];
+        if (program.view < 0 || program.projection < 0)
+            return false;
+    }
+    return !passes.empty();
+}
+
+bool OutOfView(const GrObject& object, GrMesh& mesh, const ViewVolume& volume)
+{
+    if (!SeenThroughTheCamera(*mesh.shader))
+        return false;
+    GrVec3 centre;
+    float radius = 0;
+    WorldBoundingSphere(mesh, ObjectWorldMatrix(object), &centre, &radius);
+    return !volume.MayShow(centre, radius);
+}
+
+void DrawGroup(int group, bool threeLights, bool passPositions, bool overlays, const ViewVolume& volume)
 {
     for (const auto& object : Scene().groups.Drawn(group)) {
         GrMesh* mesh = MeshAt(object->mesh);
         if (!mesh || !mesh->shader || !mesh->shader->m_pEffect || !mesh->m_pXFile)
             continue;
-        if (IsOverlay(group, *mesh->shader) != overlays)
+        if (IsOverlay(group, *mesh->shader) != overlays || OutOfView(*object, *mesh, volume))
             continue;
         GrEffect& effect = *mesh->shader->m_pEffect;
         LightRule rule = LightRule::None;
@@ -106,10 +136,11 @@ void DrawGroup(int group, bool threeLights, bool passPositions, bool overlays)
 void GrDrawObjectGroups(int lightingMode)
 {
     const bool raceView = lightingMode == 1;
+    const ViewVolume volume(GrMatrixMultiply(CameraViewMatrix(), DeviceProjection()));
     // The scene in group order, then the overlays in group order on top of it.
     for (bool overlays : {false, true})
         for (int group = 0; group < Scene().groups.DrawnGroupCount(); ++group)
-            DrawGroup(group, raceView && group == 0, !raceView, overlays);
+            DrawGroup(group, raceView && group == 0, !raceView, overlays, volume);
     glBindVertexArray(0);
 }
 

@@ -135,6 +135,54 @@ TEST_F(SceneRenderTest, SpriteOfAMostlyTransparentImageDrawsOnlyItsVisiblePart)
     EXPECT_EQ(spotDrawn, static_cast<GLuint>((31 + 8) * (40 + 8)));
 }
 
+TEST_F(SceneRenderTest, ObjectsWhollyOutsideTheCameraViewAreNotSentToTheRenderer)
+{
+    LookAtOriginFromFront();
+    GrObject* square = FacingSquare(1); // side 2, drawn through the camera
+    GLuint query = 0;
+    glGenQueries(1, &query);
+    auto trianglesSent = [&] {
+        glBeginQuery(GL_PRIMITIVES_GENERATED, query);
+        RenderAndRead();
+        glEndQuery(GL_PRIMITIVES_GENERATED);
+        GLuint triangles = 0;
+        glGetQueryObjectuiv(query, GL_QUERY_RESULT, &triangles);
+        return triangles;
+    };
+    const struct {
+        const char* where;
+        float x, y, z;
+        GLuint triangles;
+    } cases[] = {
+        {"in front of the camera", 0, 0, 0, 2},
+        {"behind the camera", 0, 0, -10, 0},
+        {"far to the right", 50, 0, 0, 0},
+        {"far above", 0, 50, 0, 0},
+        {"across the edge of the view", -2.8f, 0, 0, 2},
+    };
+    for (const auto& c : cases) {
+        GrSetPosition(c.x, c.y, c.z, square);
+        EXPECT_EQ(trianglesSent(), c.triangles) << c.where;
+    }
+    GrSetPosition(-2.8f, 0, 0, square);
+    RenderAndRead();
+    const int shown = CountPixels(0, 0, kWidth, kHeight, [](Rgba c) { return !IsBackground(c); });
+    EXPECT_GT(shown, 200) << "the part inside the view shows";
+
+    // A screen-space sprite ignores the camera: it is drawn wherever the
+    // camera looks, even with its square behind it in the world.
+    SceneFolder::WriteTga("data/images/red.tga", 24, 24, 255, 0, 0);
+    GrSetTextureRoot("data\\images\\");
+    GrObject* sprite = GrCreateSprite("red.tga", "data\\shaders\\default.fx", "TBillboard_HLSL", 2);
+    ASSERT_NE(sprite, nullptr);
+    GrSetPosition(-1, -1, 0, sprite);
+    GrClearCameras();
+    GrSetCurrentCamera(GrAddCamera(0, 0, 5, 0, 0, 10, 0, 1, 0)); // looking away from the sprite's square
+    RenderAndRead();
+    EXPECT_EQ(CountPixels(Rgba{255, 0, 0, 255}), 24 * 24);
+    glDeleteQueries(1, &query);
+}
+
 TEST_F(SceneRenderTest, ScreenOverlaysStayOnTopOfObjectsInLaterGroups)
 {
     // A HUD sprite in group 2 and a lit square filling the view in a group
