@@ -24,7 +24,8 @@ parameter vec4 Binding13
 parameter vec4 Binding14
 
 glsl Lights
-uniform int LightRule;
+// Built once per light rule: the program holds only the lighting it uses.
+const int LightRule = GR_LIGHT_RULE;
 uniform vec4 Binding0;
 uniform vec4 Binding1;
 uniform vec4 Binding2;

@@ -25,7 +25,8 @@ parameter vec4 Binding13
 parameter vec4 Binding14
 
 glsl Lights
-uniform int LightRule;
+// Built once per light rule: the program holds only the lighting it uses.
+const int LightRule = GR_LIGHT_RULE;
 uniform vec4 Binding0;
 uniform vec4 Binding1;
 uniform vec4 Binding2;
@@ -116,8 +117,10 @@ vec3 Shade(int k, vec3 surface, vec3 normal, vec3 toEye)
 {
     float distance = length(vToLight[k]);
     vec3 l = vToLight[k] / max(distance, 1e-4);
-    float facing = abs(dot(normal, l));
-    vec3 reflected = reflect(-l, faceforward(normal, -l, normal));
+    float cosine = dot(normal, l);
+    float facing = abs(cosine);
+    // l reflected about the normal turned towards it (both faces are lit).
+    vec3 reflected = 2.0 * cosine * normal - l;
     float shine = facing > 0.0 ? pow(max(dot(reflected, toEye), 0.0), vAmbientAndPower.a) : 0.0;
     float range = vLightRanges[k];
     float falloff = range > 0.0 ? clamp(1.0 - distance / range, 0.0, 1.0) : 0.0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "gl_program.h"
 #include "load_failure.h"
@@ -9,9 +10,18 @@
 
 namespace {
 
-std::unique_ptr<EffectProgram> BuildPass(const EffectSource& source, const EffectPass& pass, std::string* error)
+constexpr LightRule kLightRules[] = {LightRule::None, LightRule::Single, LightRule::Three};
+constexpr char kLightRuleMacro[] = "GR_LIGHT_RULE";
+
+int RuleSlot(LightRule rule)
 {
-    const GLuint program = GlBuildProgram(pass.vertexSource.c_str(), pass.fragmentSource.c_str(), error);
+    return rule == LightRule::Three ? 2 : static_cast<int>(rule);
+}
+
+std::unique_ptr<EffectProgram> BuildProgram(const EffectSource& source, const EffectPass& pass,
+                                            const std::string& defines, std::string* error)
+{
+    const GLuint program = GlBuildProgram(pass.vertexSource.c_str(), pass.fragmentSource.c_str(), error, defines);
     if (!program)
         return nullptr;
     auto built = std::make_unique<EffectProgram>();
@@ -34,6 +44,25 @@ std::unique_ptr<EffectProgram> BuildPass(const EffectSource& source, const Effec
     return built;
 }
 
+// False, with the error, when a program of the pass does not build.
+bool BuildPass(const EffectSource& source, const EffectPass& pass, PassPrograms& programs, std::string* error)
+{
+    const bool perRule = pass.vertexSource.find(kLightRuleMacro) != std::string::npos ||
+                         pass.fragmentSource.find(kLightRuleMacro) != std::string::npos;
+    if (!perRule) {
+        programs.byRule[0] = BuildProgram(source, pass, {}, error);
+        return programs.byRule[0] != nullptr;
+    }
+    for (LightRule rule : kLightRules) {
+        const std::string define =
+            std::string("#define ") + kLightRuleMacro + " " + std::to_string(static_cast<int>(rule)) + "\n";
+        programs.byRule[RuleSlot(rule)] = BuildProgram(source, pass, define, error);
+        if (!programs.byRule[RuleSlot(rule)])
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool PrepareEffectPrograms(GrEffect& effect)
@@ -46,8 +75,7 @@ bool PrepareEffectPrograms(GrEffect& effect)
     for (const EffectTechnique& technique : effect.m_pEffect->techniques) {
         auto& passes = effect.programs.emplace_back();
         for (const EffectPass& pass : technique.passes) {
-            passes.push_back(BuildPass(*effect.m_pEffect, pass, &error));
-            if (!passes.back()) {
+            if (!BuildPass(*effect.m_pEffect, pass, passes.emplace_back(), &error)) {
                 // The whole compiler log on stderr, its first line in the box.
                 std::fprintf(stderr, "%s: technique %s: %s\n", effect.file.c_str(), technique.name.c_str(), error.c_str());
                 DeleteEffectPrograms(effect);
@@ -64,9 +92,10 @@ bool PrepareEffectPrograms(GrEffect& effect)
 void DeleteEffectPrograms(GrEffect& effect)
 {
     for (auto& passes : effect.programs)
-        for (auto& pass : passes)
-            if (pass && pass->program)
-                glDeleteProgram(pass->program);
+        for (PassPrograms& pass : passes)
+            for (auto& program : pass.byRule)
+                if (program && program->program)
+                    glDeleteProgram(program->program);
     effect.programs.clear();
 }
 
@@ -104,9 +133,13 @@ void SetProgramMatrices(const EffectProgram& program, const GrMatrix& world, con
     glUniformMatrix4fv(program.projection, 1, GL_TRUE, &projection.m[0][0]);
 }
 
-void SetProgramLightRule(const EffectProgram& program, LightRule rule)
+const EffectProgram& UsePassProgram(const PassPrograms& programs, LightRule rule)
 {
+    const auto& specialised = programs.byRule[RuleSlot(rule)];
+    const EffectProgram& program = specialised ? *specialised : *programs.byRule[0];
+    glUseProgram(program.program);
     glUniform1i(program.lightRule, static_cast<int>(rule));
+    return program;
 }
 
 void SetProgramMaterial(const EffectProgram& program, const GrMaterial& material)

@@ -9,7 +9,8 @@
 #include "graphics/gr_matrix.h"
 #include "mesh_record.h"
 
-// Builds the programs of every technique pass on first use. On a compile or
+// Builds the programs of every technique pass on first use (one per light
+// rule for a pass whose code names GR_LIGHT_RULE). On a compile or
 // link error: the log on stderr, a box (caption "ERROR", once per run)
 // "FAILED: D3DXCreateEffectFromFile(...)" with the file name, the technique
 // and the log's first line, and false from then on.
@@ -24,10 +25,9 @@ void ApplyPassStates(const EffectPass& pass);
 void SetProgramMatrices(const EffectProgram& program, const GrMatrix& world, const GrMatrix& view,
                         const GrMatrix& projection);
 
-// Which binding layout the object was drawn with, for the "LightRule"
-// uniform: no light, the single-light rule, the three-light rule.
-enum class LightRule { None = 0, Single = 1, Three = 3 };
-void SetProgramLightRule(const EffectProgram& program, LightRule rule);
+// The program of a prepared pass that draws with the rule's bindings, its
+// LightRule uniform (if it has one) set to the rule. The program is in use.
+const EffectProgram& UsePassProgram(const PassPrograms& programs, LightRule rule);
 
 void SetProgramMaterial(const EffectProgram& program, const GrMaterial& material);
 

@@ -112,6 +112,13 @@ void EffectTable::ReleaseShader(GrShader*& shader)
     shader = nullptr;
 }
 
+const EffectTechnique* TechniqueOf(const GrShader& shader)
+{
+    const EffectSource* source = shader.m_pEffect ? shader.m_pEffect->m_pEffect.get() : nullptr;
+    const int technique = source ? source->FindTechnique(shader.m_strTechnique) : -1;
+    return technique < 0 ? nullptr : &source->techniques[technique];
+}
+
 void EffectTable::ReleaseAll()
 {
     for (auto& effect : m_Effects)

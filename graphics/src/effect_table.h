@@ -31,6 +31,20 @@ struct GrParamBinding {
     bool reported = false; // its failure was shown already
 };
 
+// Which binding layout an object is drawn with: no light, the single-light
+// rule, the three-light rule (its value is what shaders read as LightRule).
+enum class LightRule { None = 0, Single = 1, Three = 3 };
+
+// The GL programs of one technique pass. A pass whose code names
+// GR_LIGHT_RULE is built once per light rule with that macro set to the
+// rule's value, so the compiler drops the lighting the rule does not use (a
+// software renderer runs both sides of every branch): then every entry is
+// set. Otherwise the first entry serves every rule, reading the LightRule
+// uniform.
+struct PassPrograms {
+    std::unique_ptr<EffectProgram> byRule[3]; // None, Single, Three
+};
+
 struct GrEffect {
     uint32_t id = 0;
     std::string file;
@@ -38,7 +52,7 @@ struct GrEffect {
     std::vector<GrParamBinding> bindings;
     // Programs per technique and pass, built the first time the effect is
     // drawn; failed is set when they could not be built.
-    std::vector<std::vector<std::unique_ptr<EffectProgram>>> programs;
+    std::vector<std::vector<PassPrograms>> programs;
     bool gpuFailed = false;
 };
 
@@ -71,6 +85,10 @@ private:
     std::vector<std::unique_ptr<GrEffect>> m_Effects;
     std::vector<std::unique_ptr<GrShader>> m_Shaders;
 };
+
+// The technique the shader instance names; null when its effect failed to
+// load or has no technique of that name.
+const EffectTechnique* TechniqueOf(const GrShader& shader);
 
 // "dir\name.fx" -> "dir\name.ann" (last two characters become "an", then "n").
 std::string AnnotationFileName(const std::string& effectFile);

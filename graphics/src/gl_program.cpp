@@ -21,11 +21,12 @@ std::string ShaderLog(GLuint shader)
     return log.c_str(); // drops the terminating zero GL counts in the length
 }
 
-GLuint Compile(GLenum kind, const char* prelude, const char* source, std::string* errorText)
+GLuint Compile(GLenum kind, const std::string& defines, const char* prelude, const char* source,
+               std::string* errorText)
 {
     const GLuint shader = glCreateShader(kind);
-    const char* parts[] = {kVersion, prelude, source ? source : ""};
-    glShaderSource(shader, 3, parts, nullptr);
+    const char* parts[] = {kVersion, defines.c_str(), prelude, source ? source : ""};
+    glShaderSource(shader, 4, parts, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -38,17 +39,18 @@ GLuint Compile(GLenum kind, const char* prelude, const char* source, std::string
 
 } // namespace
 
-GLuint GlBuildProgram(const char* vertexSource, const char* fragmentSource, std::string* errorText)
+GLuint GlBuildProgram(const char* vertexSource, const char* fragmentSource, std::string* errorText,
+                      const std::string& defines)
 {
     std::string ignored;
     if (!errorText)
         errorText = &ignored;
     errorText->clear();
 
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexPrelude, vertexSource, errorText);
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, defines, kVertexPrelude, vertexSource, errorText);
     if (!vertex)
         return 0;
-    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, kFragmentPrelude, fragmentSource, errorText);
+    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, defines, kFragmentPrelude, fragmentSource, errorText);
     if (!fragment) {
         glDeleteShader(vertex);
         return 0;

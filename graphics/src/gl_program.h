@@ -12,7 +12,11 @@
 // Returns the program (the caller deletes it with glDeleteProgram), or 0
 // with the compiler's or linker's log in *errorText, starting "vertex
 // shader:", "fragment shader:" or "link:". Needs a current GL context.
-GLuint GlBuildProgram(const char* vertexSource, const char* fragmentSource, std::string* errorText);
+// defines (may be empty) go right after the #version line of both shaders,
+// e.g. "#define NAME 1\n"; line numbers in the log still count from the
+// first line of each source.
+GLuint GlBuildProgram(const char* vertexSource, const char* fragmentSource, std::string* errorText,
+                      const std::string& defines = {});
 
 // A program with one vertex array and one buffer that is refilled every
 // frame: what the text and line queues draw with.

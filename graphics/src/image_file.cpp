@@ -1,5 +1,6 @@
 #include "image_file.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/file_path.h"
@@ -76,4 +77,23 @@ bool LoadImageFile(const std::string& path, DecodedImage& image, std::string* wh
     image.rgba.assign(pixels, pixels + static_cast<size_t>(width) * height * 4);
     stbi_image_free(pixels);
     return true;
+}
+
+TexelBox VisibleTexels(const DecodedImage& image)
+{
+    TexelBox box{image.width, image.height, 0, 0};
+    if (image.rgba.size() < static_cast<size_t>(image.width) * image.height * 4)
+        return {};
+    for (int y = 0; y < image.height; ++y) {
+        const unsigned char* row = image.rgba.data() + static_cast<size_t>(y) * image.width * 4;
+        for (int x = 0; x < image.width; ++x) {
+            if (row[x * 4 + 3] == 0)
+                continue;
+            box.x0 = std::min(box.x0, x);
+            box.x1 = std::max(box.x1, x + 1);
+            box.y0 = std::min(box.y0, y);
+            box.y1 = std::max(box.y1, y + 1);
+        }
+    }
+    return box.x0 < box.x1 ? box : TexelBox{};
 }

@@ -222,18 +222,19 @@ void SetSingleWhiteMaterial(GrXFile& geometry)
     geometry.m_NumMaterials = 1;
 }
 
-void BuildSpriteGeometry(GrXFile& geometry, float s)
+void BuildSpriteGeometry(GrXFile& geometry, float s, const UvRect& shown)
 {
-    auto corner = [](float x, float y, float u, float v) {
+    auto corner = [s](float u, float v) {
         CustomVertexXYZCUV c;
-        c.x = x;
-        c.y = y;
+        c.x = 0.75f * s * u;
+        c.y = s * (1.0f - v);
         c.z = 1.0f;
         c.u = u;
         c.v = v;
         return c;
     };
-    geometry.vertices = {corner(0, s, 0, 0), corner(0, 0, 0, 1), corner(0.75f * s, s, 1, 0), corner(0.75f * s, 0, 1, 1)};
+    geometry.vertices = {corner(shown.u0, shown.v0), corner(shown.u0, shown.v1), corner(shown.u1, shown.v0),
+                         corner(shown.u1, shown.v1)};
     geometry.indices = {2, 1, 0, 1, 2, 3};
     SetSingleWhiteMaterial(geometry);
     GrMaterial& white = geometry.materials[0];

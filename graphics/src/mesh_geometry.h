@@ -45,9 +45,15 @@ bool SplitMesh(const GrXFile& geometry, int maxVertices, std::vector<MeshPiece>&
 // bounding sphere reaches the point's sphere (mesh coordinates).
 void FindMeshTriangles(const GrMesh& mesh, const double point[3], double radius, std::vector<double>& out);
 
+// A part of an image in texture coordinates, u left to right, v top to bottom.
+struct UvRect {
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+
 // The sprite square of height s (screen units), 0.75 s wide, white, z = 1,
-// one white material, two faces.
-void BuildSpriteGeometry(GrXFile& geometry, float s);
+// one white material, two faces; only the part of it that shows the image's
+// area `shown` (the whole square for the whole image).
+void BuildSpriteGeometry(GrXFile& geometry, float s, const UvRect& shown = {});
 
 // One white material drawing the whole index list.
 void SetSingleWhiteMaterial(GrXFile& geometry);

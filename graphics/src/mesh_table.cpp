@@ -31,7 +31,29 @@ void FinishGeometry(GrMesh& mesh, bool withCopies)
     ComputeMeshNormals(*mesh.m_pXFile);
 }
 
+// Texels beside the visible ones that filtering still blends into the
+// picture: bilinear filtering reaches one texel out, and a sprite drawn at
+// down to half its size samples the next mip level, three texels out.
+constexpr int kFilterReach = 4;
+
 } // namespace
+
+UvRect SpriteShownArea(const GrTexture* texture, const GrShader& shader)
+{
+    const EffectTechnique* technique = TechniqueOf(shader);
+    if (!texture || !texture->loaded || texture->width <= 0 || texture->height <= 0 || !technique ||
+        technique->passes.empty())
+        return {};
+    for (const EffectPass& pass : technique->passes)
+        if (pass.blend != EffectBlend::Alpha)
+            return {};
+    const TexelBox& box = texture->visible;
+    if (box.x0 >= box.x1)
+        return {0, 0, 0, 0};
+    auto share = [](int texel, int size) { return std::clamp(static_cast<float>(texel) / size, 0.0f, 1.0f); };
+    return {share(box.x0 - kFilterReach, texture->width), share(box.y0 - kFilterReach, texture->height),
+            share(box.x1 + kFilterReach, texture->width), share(box.y1 + kFilterReach, texture->height)};
+}
 
 float SpriteHeight(int imageHeight, int screenHeight)
 {
@@ -74,13 +96,16 @@ int CreateSpriteMesh(const std::string& image, const std::string& effect, const 
     auto mesh = std::make_unique<GrMesh>();
     mesh->m_pXFile = std::make_unique<GrXFile>();
     GrTextureSet* set = Scene().textures.Load(image);
-    int imageHeight = 0;
-    if (set && !set->m_pTextureArray.empty() && set->m_pTextureArray[0])
-        imageHeight = set->m_pTextureArray[0]->height;
-    BuildSpriteGeometry(*mesh->m_pXFile, SpriteHeight(imageHeight, GrScreenHeight()));
-    mesh->m_pXFile->textureSets[0] = set;
-    FinishGeometry(*mesh, false);
+    const GrTexture* texture = set && !set->m_pTextureArray.empty() ? set->m_pTextureArray[0] : nullptr;
     mesh->shader = Scene().effects.GetShader(effect, technique);
+    // The box is the whole square's, so centring the sprite turns it about
+    // the image's middle; only the part that shows the image is drawn.
+    const float height = SpriteHeight(texture ? texture->height : 0, GrScreenHeight());
+    BuildSpriteGeometry(*mesh->m_pXFile, height);
+    ComputeMeshBounds(*mesh);
+    BuildSpriteGeometry(*mesh->m_pXFile, height, SpriteShownArea(texture, *mesh->shader));
+    ComputeMeshNormals(*mesh->m_pXFile);
+    mesh->m_pXFile->textureSets[0] = set;
     return Append(std::move(mesh));
 }
 

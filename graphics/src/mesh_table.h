@@ -4,7 +4,10 @@
 #include <string>
 
 #include "core/custom_vertex.h"
+#include "mesh_geometry.h"
 #include "mesh_record.h"
+
+struct GrTexture;
 
 // Index of a new mesh from an .x model. A model that cannot be read shows
 // "FAILED: D3DXLoadMeshFromX(...)" with the file name and the reason
@@ -35,3 +38,11 @@ void ReleaseMesh(GrMesh& mesh);
 
 // Sprite height in screen units for an image of imageHeight pixels.
 float SpriteHeight(int imageHeight, int screenHeight);
+
+// The part of a sprite's image worth drawing. Where every pass of the
+// technique blends by the image's alpha, wholly transparent texels change
+// nothing on screen, so only the box of the others and what filtering blends
+// in around it is drawn (none of a wholly transparent image): the HUD's
+// needles, 2% of their images, would otherwise shade a screenful of pixels.
+// Anything else, or an image that did not load, is drawn whole.
+UvRect SpriteShownArea(const GrTexture* texture, const GrShader& shader);

@@ -80,7 +80,7 @@ void DrawParticleSystem(GrParticleSystem& system)
     UploadMeshIfStale(sprite);
     BindInstanceStream(sprite);
 
-    DrawWithShader(*mesh->shader, GrMatrixIdentity(), [&](const EffectProgram& program) {
+    DrawWithShader(*mesh->shader, GrMatrixIdentity(), LightRule::None, [&](const EffectProgram& program) {
         SetProgramMaterial(program, sprite.materials.empty() ? GrMaterial{} : sprite.materials[0]);
         BindTextureSet(sprite.textureSets.empty() ? nullptr : sprite.textureSets[0]);
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sprite.indices.size()), GL_UNSIGNED_SHORT, nullptr,

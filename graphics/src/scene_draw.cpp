@@ -52,10 +52,8 @@ void BindThreeLights(GrEffect& effect, const GrLight* const lights[3])
 
 void DrawObject(const GrObject& object, GrMesh& mesh, LightRule rule)
 {
-    DrawWithShader(*mesh.shader, ObjectWorldMatrix(object), [&](const EffectProgram& program) {
-        SetProgramLightRule(program, rule);
-        DrawMeshSubsets(*mesh.m_pXFile, program);
-    });
+    DrawWithShader(*mesh.shader, ObjectWorldMatrix(object), rule,
+                   [&](const EffectProgram& program) { DrawMeshSubsets(*mesh.m_pXFile, program); });
 }
 
 // A screen overlay (HUD sprites, the editor's cursor): every pass of its
@@ -66,13 +64,10 @@ void DrawObject(const GrObject& object, GrMesh& mesh, LightRule rule)
 // drawn in order, never as overlays.
 bool IsOverlay(int group, const GrShader& shader)
 {
-    if (group == 0)
+    const EffectTechnique* technique = TechniqueOf(shader);
+    if (group == 0 || !technique || technique->passes.empty())
         return false;
-    const EffectSource* source = shader.m_pEffect ? shader.m_pEffect->m_pEffect.get() : nullptr;
-    const int technique = source ? source->FindTechnique(shader.m_strTechnique) : -1;
-    if (technique < 0 || source->techniques[technique].passes.empty())
-        return false;
-    for (const EffectPass& pass : source->techniques[technique].passes)
+    for (const EffectPass& pass : technique->passes)
         if (pass.depthTest)
             return false;
     return true;

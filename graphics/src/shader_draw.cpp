@@ -4,7 +4,8 @@
 #include "device.h"
 #include "platform/message_box.h"
 
-void DrawWithShader(GrShader& shader, const GrMatrix& world, const std::function<void(const EffectProgram&)>& drawPass)
+void DrawWithShader(GrShader& shader, const GrMatrix& world, LightRule rule,
+                    const std::function<void(const EffectProgram&)>& drawPass)
 {
     if (!shader.m_pEffect || !PrepareEffectPrograms(*shader.m_pEffect))
         return;
@@ -18,8 +19,7 @@ void DrawWithShader(GrShader& shader, const GrMatrix& world, const std::function
     }
     const auto& passes = effect.m_pEffect->techniques[technique].passes;
     for (size_t pass = 0; pass < passes.size(); ++pass) {
-        const EffectProgram& program = *effect.programs[technique][pass];
-        glUseProgram(program.program);
+        const EffectProgram& program = UsePassProgram(effect.programs[technique][pass], rule);
         ApplyPassStates(passes[pass]);
         SetProgramMatrices(program, world, CameraViewMatrix(), DeviceProjection());
         ApplyBindings(effect, program);

@@ -28,6 +28,7 @@ GrTextureSet* TextureTable::Load(const std::string& file)
         }
         texture->width = image.width;
         texture->height = image.height;
+        texture->visible = VisibleTexels(image);
         texture->rgba = std::move(image.rgba);
         texture->loaded = true;
     }

@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "image_file.h"
+
 struct GrTexture {
     std::vector<unsigned char> rgba; // decoded pixels until the GPU copy is made
     int width = 0, height = 0;
+    TexelBox visible;                // texels that are not wholly transparent
     bool loaded = false;             // false: the image could not be read
     unsigned glTexture = 0;          // GPU copy, 0 until first bound
     uint32_t id = 0;                 // GrFileId of the name, kTextureCleared once released

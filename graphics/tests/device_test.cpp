@@ -1,6 +1,7 @@
 // The device's life: opening once, accessors, projection, caps.txt,
 // screenshots, and the clear refusal to start without a display.
 #include "gl_fixture.h"
+#include "scene_fixture.h"
 
 #include "graphics/gr_device.h"
 #include "platform/gl_window.h"
@@ -30,7 +31,12 @@ std::string ReadFile(const char* path)
     return text.str();
 }
 
-using DeviceTest = GlFixture;
+// Each test in its own temp folder: every device start writes caps.txt into
+// the working folder, and other tests running at the same time start theirs.
+class DeviceTest : public GlFixture {
+protected:
+    SceneFolder m_Folder; // made before the window, so caps.txt lands in it
+};
 
 TEST_F(DeviceTest, AccessorsReportTheWindowUntilShutDown)
 {

@@ -1,9 +1,11 @@
 // Mesh editing without a window: cutting triangle lists into objects,
 // bounds, centring, normals, splitting, triangle search and sprite size.
+#include <array>
 #include <cmath>
 
 #include "mesh_geometry.h"
 #include "mesh_table.h"
+#include "texture_table.h"
 #include "scene_fixture.h"
 #include "scene_state.h"
 
@@ -217,4 +219,86 @@ TEST_F(MeshGeometryTest, SpriteHeightIsTheImageShareOfTheScreenInScreenUnits)
     EXPECT_FLOAT_EQ(sprite.vertices[0].y, 0.4f);
     EXPECT_FLOAT_EQ(sprite.vertices[0].z, 1.0f);
     EXPECT_EQ(sprite.indices, (std::vector<uint16_t>{2, 1, 0, 1, 2, 3}));
+}
+
+namespace {
+
+// A width x height image, wholly transparent but for the listed texels.
+DecodedImage TransparentImageWith(int width, int height, std::initializer_list<std::pair<int, int>> visible)
+{
+    DecodedImage image;
+    image.width = width;
+    image.height = height;
+    image.rgba.assign(static_cast<size_t>(width) * height * 4, 255);
+    for (size_t i = 3; i < image.rgba.size(); i += 4)
+        image.rgba[i] = 0;
+    for (auto [x, y] : visible)
+        image.rgba[(static_cast<size_t>(y) * width + x) * 4 + 3] = 1;
+    return image;
+}
+
+} // namespace
+
+TEST(VisibleTexelsTest, BoxHoldsEveryTexelWithAnyAlpha)
+{
+    struct Case {
+        const char* what;
+        DecodedImage image;
+        TexelBox expected;
+    };
+    const Case cases[] = {
+        {"wholly transparent", TransparentImageWith(8, 8, {}), TexelBox{}},
+        {"one texel", TransparentImageWith(8, 8, {{3, 5}}), TexelBox{3, 5, 4, 6}},
+        {"the corners", TransparentImageWith(8, 4, {{0, 0}, {7, 3}}), TexelBox{0, 0, 8, 4}},
+        {"a thin needle", TransparentImageWith(64, 64, {{10, 30}, {50, 32}}), TexelBox{10, 30, 51, 33}},
+        {"pixels shorter than the size", [] { DecodedImage i = TransparentImageWith(4, 4, {{1, 1}}); i.height = 9; return i; }(),
+         TexelBox{}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(VisibleTexels(c.image), c.expected) << c.what;
+}
+
+TEST_F(MeshGeometryTest, SpriteShowsOnlyTheVisiblePartOfItsImageWhenItBlendsByAlpha)
+{
+    GrTexture needle;
+    needle.loaded = true;
+    needle.width = 512;
+    needle.height = 256;
+    needle.visible = {230, 100, 470, 120};
+    GrShader* blended = Scene().effects.GetShader("data\\shaders\\default.fx", "TBillboard_HLSL");
+    GrShader* opaque = Scene().effects.GetShader("data\\shaders\\lighting.fx", "TPerPixelLighting");
+
+    // Four texels of filtering reach on each side, in texture coordinates.
+    const UvRect shown = SpriteShownArea(&needle, *blended);
+    EXPECT_FLOAT_EQ(shown.u0, 226.0f / 512);
+    EXPECT_FLOAT_EQ(shown.u1, 474.0f / 512);
+    EXPECT_FLOAT_EQ(shown.v0, 96.0f / 256);
+    EXPECT_FLOAT_EQ(shown.v1, 124.0f / 256);
+
+    GrXFile sprite;
+    BuildSpriteGeometry(sprite, 0.4f, shown);
+    ASSERT_EQ(sprite.vertices.size(), 4u);
+    EXPECT_FLOAT_EQ(sprite.vertices[0].x, 0.3f * shown.u0) << "top left keeps its place on the whole square";
+    EXPECT_FLOAT_EQ(sprite.vertices[0].y, 0.4f * (1 - shown.v0));
+    EXPECT_FLOAT_EQ(sprite.vertices[3].x, 0.3f * shown.u1);
+    EXPECT_FLOAT_EQ(sprite.vertices[3].y, 0.4f * (1 - shown.v1));
+    EXPECT_FLOAT_EQ(sprite.vertices[3].u, shown.u1);
+    EXPECT_FLOAT_EQ(sprite.vertices[3].v, shown.v1);
+
+    needle.visible = {0, 0, 512, 254};
+    const UvRect edge = SpriteShownArea(&needle, *blended);
+    EXPECT_EQ((std::array{edge.u0, edge.v0, edge.u1, edge.v1}), (std::array{0.0f, 0.0f, 1.0f, 1.0f}))
+        << "the reach stops at the image's edges";
+
+    needle.visible = {};
+    const UvRect none = SpriteShownArea(&needle, *blended);
+    EXPECT_EQ(none.u0, none.u1) << "a wholly transparent image draws nothing";
+
+    needle.visible = {230, 100, 470, 120};
+    const UvRect whole = SpriteShownArea(&needle, *opaque);
+    EXPECT_EQ((std::array{whole.u0, whole.v0, whole.u1, whole.v1}), (std::array{0.0f, 0.0f, 1.0f, 1.0f}))
+        << "without alpha blending transparent texels show, so the whole image is drawn";
+    needle.loaded = false;
+    const UvRect missing = SpriteShownArea(&needle, *blended);
+    EXPECT_EQ((std::array{missing.u0, missing.v0, missing.u1, missing.v1}), (std::array{0.0f, 0.0f, 1.0f, 1.0f}));
 }

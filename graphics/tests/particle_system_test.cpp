@@ -127,6 +127,9 @@ TEST(ParticleSystemTest, EmissionRateAndTheLimitOfMaxParticles)
         {"a starting count of 0 only emits", 0, 100, 10, 160, 2},
         {"reaching max stops one short", 8, 10, 100, 500, 9},
         {"already at max emits nothing and does not wrap", 10, 10, 100, 500, 10},
+        {"near the end of the slot table stops one short", 9990, kMaxParticlesPerSystem, 1e6f, 500, 9999},
+        {"a full slot table emits nothing", kMaxParticlesPerSystem, kMaxParticlesPerSystem, 1e6f, 500,
+         kMaxParticlesPerSystem},
     };
     for (const auto& c : cases) {
         GrParticleSystem s = Plain(c.start);

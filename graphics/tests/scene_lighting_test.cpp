@@ -5,6 +5,7 @@
 #include "scene_state.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -28,6 +29,23 @@ const char* kThreeLightEffect = "parameter vec3 P1\nparameter vec3 P2\nparameter
                                 "World * View * Projection); }\nendglsl\n"
                                 "glsl F\nout vec4 FragColor;\nvoid main() { FragColor = vec4(1.0); }\nendglsl\n"
                                 "technique T\npass\nvertex V\nfragment F\nendpass\nendtechnique\n";
+
+// Fifteen vec4 bindings B0..B14 (both rules fit them, as in the shipped
+// effects), drawing in red the rule's share of 3: read from the
+// GR_LIGHT_RULE macro (a program per rule) or from the uniform.
+std::string RuleColourEffect(const char* declaration)
+{
+    std::string parameters;
+    for (int b = 0; b < 15; ++b)
+        parameters += "parameter vec4 B" + std::to_string(b) + "\n";
+    return parameters +
+           "glsl V\nlayout(location = 0) in vec3 Position;\nuniform mat4 World;\nuniform mat4 View;\n"
+           "uniform mat4 Projection;\nvoid main() { gl_Position = GrClipToGl(vec4(Position, 1.0) * "
+           "World * View * Projection); }\nendglsl\n"
+           "glsl F\n" + declaration + "\nout vec4 FragColor;\n"
+           "void main() { FragColor = vec4(float(LightRule) / 3.0, 0.0, 0.0, 1.0); }\nendglsl\n"
+           "technique T\npass\nvertex V\nfragment F\nendpass\nendtechnique\n";
+}
 
 } // namespace
 
@@ -159,4 +177,27 @@ TEST_F(SceneLightingTest, AValueLongerThanItsParameterIsReportedOnce)
     EXPECT_EQ(ShownMessages().size(), 7u);
     EXPECT_EQ(ShownMessages().front().text, "Cannot set float array annotation.");
     ClearShownMessages();
+}
+
+TEST_F(SceneLightingTest, EachDrawSeesTheLightRuleItWasBoundWith)
+{
+    const char* declarations[] = {"const int LightRule = GR_LIGHT_RULE;", "uniform int LightRule;"};
+    for (const char* declaration : declarations) {
+        SCOPED_TRACE(declaration);
+        GrResetScene();
+        SceneFolder::WriteFile("rule.fx", RuleColourEffect(declaration));
+        SceneFolder::WriteFile("rule.ann", "B0 B1 B2 B3 B4 B5 B6 B7 B8 B9 B10 B11 B12 B13 B14\n");
+        FacingSquare(0);
+        GrSetGroupShader("rule.fx", "T", 0);
+        RenderAndRead(1);
+        EXPECT_EQ(Pixel(kWidth / 2, kHeight / 2).r, 0) << "no light";
+        for (float z : {-3.0f, -2.0f, -1.0f})
+            AddLight(0, 0, z, {255, 255, 255, 255});
+        GrAssignLights(0);
+        RenderAndRead(0);
+        EXPECT_EQ(Pixel(kWidth / 2, kHeight / 2).r, 85) << "single-light rule outside the race";
+        RenderAndRead(1);
+        EXPECT_EQ(Pixel(kWidth / 2, kHeight / 2).r, 255) << "three-light rule in group 0 of the race";
+        EXPECT_TRUE(ShownMessages().empty());
+    }
 }

@@ -4,6 +4,11 @@
 #include "object_record.h"
 #include "scene_fixture.h"
 
+#include <epoxy/gl.h>
+
+#include <string>
+#include <vector>
+
 namespace {
 
 constexpr Rgba kBlue{0, 0, 255, 255};
@@ -58,6 +63,76 @@ TEST_F(SceneRenderTest, SpriteCoversItsImageSizeAtItsScreenPosition)
     GrHideObject(sprite);
     RenderAndRead();
     EXPECT_EQ(CountPixels(kBlue), kWidth * kHeight) << "hidden objects are not drawn";
+}
+
+namespace {
+
+// A 192 x 192 TGA, wholly transparent (white, alpha 0) but for a red 10 x 10
+// block at (90, 90), a half-transparent green texel at (120, 60) and, when
+// framed, yellow texels in the four corners.
+void WriteSpotImage(const std::string& path, bool framed)
+{
+    constexpr int kSide = 192;
+    std::string bytes(18, '\0');
+    bytes[2] = 2;
+    bytes[12] = static_cast<char>(kSide);
+    bytes[14] = static_cast<char>(kSide);
+    bytes[16] = 32;
+    bytes[17] = 0x28; // top-left origin, 8 alpha bits
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const bool corner = (x == 0 || x == kSide - 1) && (y == 0 || y == kSide - 1);
+            const bool block = x >= 90 && x < 100 && y >= 90 && y < 100;
+            if (block)
+                bytes += {0, 0, static_cast<char>(255), static_cast<char>(255)};
+            else if (x == 120 && y == 60)
+                bytes += {0, static_cast<char>(255), 0, static_cast<char>(128)};
+            else if (framed && corner)
+                bytes += {0, static_cast<char>(255), static_cast<char>(255), static_cast<char>(255)};
+            else
+                bytes += {static_cast<char>(255), static_cast<char>(255), static_cast<char>(255), 0};
+        }
+    }
+    SceneFolder::WriteFile(path, bytes);
+}
+
+} // namespace
+
+TEST_F(SceneRenderTest, SpriteOfAMostlyTransparentImageDrawsOnlyItsVisiblePart)
+{
+    // Drawn at its own size, 16 pixels left of and 36 below the screen's
+    // corner: the framed image's corners lie off screen, so both images must
+    // give the same picture, but the unframed one must draw far fewer pixels.
+    WriteSpotImage("data/images/spot.tga", false);
+    WriteSpotImage("data/images/framed.tga", true);
+    GrSetTextureRoot("data\\images\\");
+    GLuint query = 0;
+    glGenQueries(1, &query);
+    auto drawAlone = [&](const char* image, std::vector<Rgba>& pixels, GLuint& drawn) {
+        GrObject* sprite = GrCreateSprite(image, "data\\shaders\\default.fx", "TBillboard_HLSL", 2);
+        ASSERT_NE(sprite, nullptr);
+        GrSetPosition(-1 - 16.0f / (kWidth / 2), -1 - 36.0f / (kHeight / 2), 0, sprite);
+        glBeginQuery(GL_SAMPLES_PASSED, query); // the sprite draws without the depth test: every pixel counts
+        GrRenderFrame(0);
+        glEndQuery(GL_SAMPLES_PASSED);
+        glGetQueryObjectuiv(query, GL_QUERY_RESULT, &drawn);
+        ReadBack();
+        pixels = m_Pixels;
+        GrDestroyObject(&sprite);
+    };
+    std::vector<Rgba> spot, framed;
+    GLuint spotDrawn = 0, framedDrawn = 0;
+    drawAlone("spot.tga", spot, spotDrawn);
+    drawAlone("framed.tga", framed, framedDrawn);
+    glDeleteQueries(1, &query);
+
+    EXPECT_TRUE(spot == framed) << "the same picture";
+    m_Pixels = spot;
+    EXPECT_EQ(CountPixels(Rgba{255, 0, 0, 255}), 100) << "the red block";
+    EXPECT_EQ(Pixel(120 - 16, 60 - 36), (Rgba{0, 128, 127, 191})) << "the half-transparent green texel over blue";
+    EXPECT_EQ(framedDrawn, static_cast<GLuint>(kWidth * kHeight)) << "the framed image covers the screen";
+    // Texels 90..120 x 60..99 and the four texels of filtering reach around them.
+    EXPECT_EQ(spotDrawn, static_cast<GLuint>((31 + 8) * (40 + 8)));
 }
 
 TEST_F(SceneRenderTest, ScreenOverlaysStayOnTopOfObjectsInLaterGroups)

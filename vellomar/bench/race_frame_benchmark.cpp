@@ -89,6 +89,22 @@ private:
     fs::path m_Root;
 };
 
+// Pixels drawn in one demo frame (those that pass the depth test, counted
+// once per draw that writes them), divided by the window's pixels: how
+// often each pixel is drawn over.
+double DrawnPerPixelOfOneFrame(GameProgram& program)
+{
+    GLuint query = 0;
+    glGenQueries(1, &query);
+    glBeginQuery(GL_SAMPLES_PASSED, query);
+    program.RunDemoFrame();
+    glEndQuery(GL_SAMPLES_PASSED);
+    GLuint64 drawn = 0;
+    glGetQueryObjectui64v(query, GL_QUERY_RESULT, &drawn);
+    glDeleteQueries(1, &query);
+    return static_cast<double>(drawn) / (800.0 * 600.0);
+}
+
 DemoOptions LongDemo()
 {
     DemoOptions demo;
@@ -102,7 +118,8 @@ DemoOptions LongDemo()
 // their lights, tube, trails, text), unpaced, with the renderer's work
 // finished. Reports the median and the 99th percentile of the frame time
 // beside those of an empty frame (clear and present) in the same run, and
-// the median process CPU time of both. Target: a median of 10 ms.
+// the median process CPU time of both, and how often a pixel is drawn over
+// in one frame (drawn_per_pixel). Target: a median of 10 ms.
 void BM_DemoRaceFrame800x600(benchmark::State& state)
 {
     BenchFolder folder;
@@ -114,6 +131,12 @@ void BM_DemoRaceFrame800x600(benchmark::State& state)
     GrSetFramePacing(false);
     for (int frame = 0; frame < kWarmUpFrames; ++frame)
         program.RunDemoFrame();
+    // A shader that does not compile is not drawn, which would time a frame
+    // with less in it than the race has.
+    if (!ShownMessages().empty()) {
+        state.SkipWithError(("the race showed a message: " + ShownMessages().front().text).c_str());
+        return;
+    }
 
     std::vector<double> frameMs, frameCpuMs;
     for (auto _ : state) {
@@ -126,6 +149,7 @@ void BM_DemoRaceFrame800x600(benchmark::State& state)
         frameCpuMs.push_back(ProcessCpuMs() - cpuStart);
         state.SetIterationTime(frameMs.back() / 1000.0);
     }
+    const double drawnPerPixel = DrawnPerPixelOfOneFrame(program);
     program.FinishDemo();
 
     std::vector<double> emptyMs, emptyCpuMs;
@@ -144,6 +168,7 @@ void BM_DemoRaceFrame800x600(benchmark::State& state)
     state.counters["empty_p99_ms"] = Percentile(emptyMs, 99);
     state.counters["cpu_p50_ms"] = Percentile(frameCpuMs, 50);
     state.counters["empty_cpu_p50_ms"] = Percentile(emptyCpuMs, 50);
+    state.counters["drawn_per_pixel"] = drawnPerPixel;
     state.counters["gl_errors"] = program.GlErrorCount();
     program.Shutdown();
 }

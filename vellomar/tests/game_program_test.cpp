@@ -303,6 +303,14 @@ std::vector<fs::path> SavedShots()
 TEST_F(GameProgramTest, F11SavesTheFrameShownIntoScreenshotsAndSaysSoAtTheTopLeft)
 {
     fs::remove_all("screenshots");
+    // The intro waits far longer than the test's frames can take on a busy
+    // machine, so only the F11 release moves it on.
+    const std::string appConfig = "data/cfg/app.asm";
+    std::ifstream shippedFile(appConfig);
+    const std::string shipped((std::istreambuf_iterator<char>(shippedFile)), {});
+    std::string patient = shipped;
+    patient.replace(patient.find("Wait Time= 4000"), 15, "Wait Time= 600000");
+    std::ofstream(appConfig) << patient;
     GameProgram program;
     ASSERT_TRUE(program.Initialise());
     program.RunFrame();
@@ -346,6 +354,7 @@ TEST_F(GameProgramTest, F11SavesTheFrameShownIntoScreenshotsAndSaysSoAtTheTopLef
     fs::remove_all("screenshots");
     fs::remove("shown.png");
     fs::remove("next.png");
+    std::ofstream(appConfig) << shipped;
 }
 
 TEST_F(GameProgramTest, AScreenshotThatCannotBeWrittenIsToldAndTheGameGoesOn)
