@@ -1,5 +1,7 @@
 #include "gl_program.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kVersion = "#version 330 core\n";
@@ -102,4 +104,14 @@ void GlDeleteStreamPipeline(GlStreamPipeline* pipeline)
     glDeleteBuffers(1, &pipeline->buffer);
     glDeleteVertexArrays(1, &pipeline->vertexArray);
     *pipeline = GlStreamPipeline{};
+}
+
+void GlStreamFill(GLenum target, GLsizeiptr* capacity, const void* data, GLsizeiptr bytes)
+{
+    constexpr GLsizeiptr kSmallestStorage = 16 * 1024;
+    if (bytes > *capacity)
+        *capacity = std::max({bytes, *capacity * 2, kSmallestStorage});
+    glBufferData(target, *capacity, nullptr, GL_STREAM_DRAW);
+    if (bytes > 0)
+        glBufferSubData(target, 0, bytes, data);
 }

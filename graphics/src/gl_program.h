@@ -24,6 +24,7 @@ struct GlStreamPipeline {
     GLuint program = 0;
     GLuint vertexArray = 0;
     GLuint buffer = 0;
+    GLsizeiptr capacity = 0; // bytes of the buffer's storage, kept by GlStreamFill
 };
 
 // Builds the program (as GlBuildProgram) and creates the vertex array and the
@@ -35,3 +36,11 @@ bool GlCreateStreamPipeline(const char* vertexSource, const char* fragmentSource
 void GlBindStreamPipeline(const GlStreamPipeline& pipeline);
 // Deletes what GlCreateStreamPipeline made and empties the record; an empty one is left alone.
 void GlDeleteStreamPipeline(GlStreamPipeline* pipeline);
+
+// Refills the buffer bound to target with the first bytes of data (bytes >= 0).
+// The storage keeps one size, *capacity bytes (0 for a buffer never filled),
+// grown by doubling only when bytes outgrow it, and is orphaned before every
+// fill: the driver recycles storage of one size instead of making storage of
+// a new size every frame (which fragments a long run's heap), and a draw
+// still reading the old contents is not waited for.
+void GlStreamFill(GLenum target, GLsizeiptr* capacity, const void* data, GLsizeiptr bytes);

@@ -98,7 +98,7 @@ void LineQueueDrawAndClear()
         }
         for (const GrLineBatch& batch : g_Batches) {
             const GLsizeiptr bytes = static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(CustomVertexXYZCUV));
-            glBufferData(GL_ARRAY_BUFFER, bytes, batch.vertices.data(), GL_STREAM_DRAW);
+            GlStreamFill(GL_ARRAY_BUFFER, &g_Pipeline.capacity, batch.vertices.data(), bytes);
             const int count = static_cast<int>(batch.vertices.size());
             if (batch.kind == BatchKind::Points) {
                 glDrawArrays(GL_POINTS, 0, count);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "gl_program.h"
 #include "gl_vertex_layout.h"
 #include "mesh_gpu.h"
 #include "mesh_table.h"
@@ -27,6 +28,7 @@ enum : GLuint { kAttribInstancePosition = 4, kAttribInstanceBinding0 = 5, kAttri
 
 GLuint g_VertexArray = 0;
 GLuint g_InstanceBuffer = 0;
+GLsizeiptr g_InstanceCapacity = 0; // bytes of the instance buffer's storage
 std::vector<ParticleInstance> g_Instances; // reused every frame
 
 void BindInstanceStream(GrXFile& sprite)
@@ -41,8 +43,7 @@ void BindInstanceStream(GrXFile& sprite)
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, sprite.indexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, g_InstanceBuffer);
     const GLsizeiptr bytes = static_cast<GLsizeiptr>(g_Instances.size() * sizeof(ParticleInstance));
-    glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW); // orphan last frame's data
-    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, g_Instances.data());
+    GlStreamFill(GL_ARRAY_BUFFER, &g_InstanceCapacity, g_Instances.data(), bytes);
     const GLsizei stride = sizeof(ParticleInstance);
     const struct {
         GLuint location;
@@ -95,4 +96,5 @@ void DeleteParticleRenderer()
     glDeleteVertexArrays(1, &g_VertexArray);
     glDeleteBuffers(1, &g_InstanceBuffer);
     g_VertexArray = g_InstanceBuffer = 0;
+    g_InstanceCapacity = 0;
 }

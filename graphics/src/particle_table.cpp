@@ -9,6 +9,7 @@
 #include "graphics/gr_objects.h"
 #include "graphics/gr_particles.h"
 #include "load_failure.h"
+#include "mesh_table.h"
 #include "object_record.h"
 #include "scene_state.h"
 #include "scene_draw.h"
@@ -32,6 +33,26 @@ uint32_t SeedFor(const GrParticleSystem* system)
 {
     const auto now = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     return static_cast<uint32_t>(now ^ (reinterpret_cast<uintptr_t>(system) >> 4) ^ static_cast<uint64_t>(std::time(nullptr)));
+}
+
+// A finished system never emits or draws again, but its record stays in the
+// table so a handle to it remains valid. What it no longer needs goes now:
+// the particle storage (kMaxParticlesPerSystem particles, a megabyte) and
+// the sprite object with its mesh's GPU copy, textures and shader. A long
+// race makes a system for every explosion it shows, so keeping them would
+// grow the program without end.
+void ReleaseFinishedSystem(GrParticleSystem& system)
+{
+    std::vector<GrParticle>().swap(system.particles);
+    GrObject* sprite = system.sprite;
+    if (!sprite)
+        return;
+    // The sprite's mesh was made for this system alone (GrCreateSprite).
+    if (GrMesh* mesh = MeshAt(sprite->mesh)) {
+        ReleaseMesh(*mesh);
+        mesh->m_pXFile.reset();
+    }
+    GrDestroyObject(&sprite); // clears system.sprite too
 }
 
 } // namespace
@@ -133,6 +154,7 @@ std::vector<GrParticleSystem*> UpdateParticleTable(const std::function<double(Gr
     for (size_t i = 0; i < table.size();) {
         GrParticleSystem& system = *table[i];
         if (UpdateParticleSystem(system, elapsedMs(system)) == ParticleRun::Finished) {
+            ReleaseFinishedSystem(system);
             ++i;
         } else if (system.keep) {
             toDraw.push_back(&system);

@@ -12,7 +12,8 @@ void DetachParticleSystemsFrom(const GrObject* object);
 // Frame step without drawing: updates every system in table order with the
 // time elapsedMs gives for it; systems running with their keep mark set are
 // returned for drawing; systems running with the mark cleared leave the
-// table (their sprite object is deleted); finished ones stay, undrawn.
+// table (their sprite object is deleted); finished ones stay, undrawn, with
+// their particle storage emptied and their sprite object and its mesh released.
 std::vector<GrParticleSystem*> UpdateParticleTable(const std::function<double(GrParticleSystem&)>& elapsedMs);
 
 // Deletes every system.

@@ -146,8 +146,8 @@ void DrawQueue()
         else if (count > 0)
             runs.push_back({font, first, count});
     }
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(TextVertex)), vertices.data(),
-                 GL_STREAM_DRAW);
+    GlStreamFill(GL_ARRAY_BUFFER, &g_Pipeline.capacity, vertices.data(),
+                 static_cast<GLsizeiptr>(vertices.size() * sizeof(TextVertex)));
     for (const FontRun& run : runs) {
         glBindTexture(GL_TEXTURE_2D, run.font->texture);
         glUniform2f(g_AtlasSizeLocation, static_cast<float>(run.font->atlas.width),

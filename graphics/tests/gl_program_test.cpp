@@ -6,8 +6,11 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -59,6 +62,37 @@ protected:
 
     GLuint m_Program = 0, m_VertexArray = 0, m_Buffer = 0;
 };
+
+// The text, line and particle streams refill their buffers every frame with
+// a different amount. The storage must keep one size (a new size every frame
+// makes the driver allocate anew each time, which fragments a long race's
+// heap) and still hold exactly what was filled last.
+TEST_F(GlProgramTest, StreamFillKeepsOneStorageSizeAndTheLatestContents)
+{
+    glBindBuffer(GL_ARRAY_BUFFER, m_Buffer);
+    std::vector<uint8_t> source(40000);
+    for (size_t i = 0; i < source.size(); ++i)
+        source[i] = static_cast<uint8_t>(i * 7 + 3);
+    const struct {
+        GLsizeiptr bytes;
+        GLsizeiptr storage; // the buffer's size after the fill
+    } fills[] = {{100, 16384}, {3000, 16384}, {16384, 16384}, {20000, 32768},
+                 {50, 32768},  {0, 32768},     {32768, 32768}, {40000, 65536}};
+    GLsizeiptr capacity = 0;
+    for (const auto& fill : fills) {
+        const uint8_t* data = source.data() + fill.bytes % 7; // a different start each time
+        GlStreamFill(GL_ARRAY_BUFFER, &capacity, data, fill.bytes);
+        GLint size = 0;
+        glGetBufferParameteriv(GL_ARRAY_BUFFER, GL_BUFFER_SIZE, &size);
+        EXPECT_EQ(size, fill.storage) << fill.bytes << " bytes";
+        EXPECT_EQ(capacity, fill.storage) << fill.bytes << " bytes";
+        std::vector<uint8_t> back(static_cast<size_t>(fill.bytes));
+        if (fill.bytes > 0)
+            glGetBufferSubData(GL_ARRAY_BUFFER, 0, fill.bytes, back.data());
+        EXPECT_TRUE(std::equal(back.begin(), back.end(), data)) << fill.bytes << " bytes";
+    }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
 
 TEST_F(GlProgramTest, ClockwiseFacesAreDrawnAndCounterClockwiseOnesCulled)
 {

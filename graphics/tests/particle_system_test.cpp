@@ -2,6 +2,10 @@
 // and the table's frame step, with the elapsed time given by the test.
 #include <cmath>
 
+#include <epoxy/gl.h>
+
+#include "gl_fixture.h"
+#include "mesh_table.h"
 #include "particle_table.h"
 #include "scene_fixture.h"
 #include "scene_state.h"
@@ -264,4 +268,64 @@ TEST_F(ParticleTableTest, HandlesStayValidWhileTheTableGrowsAndShrinks)
     ASSERT_EQ(Scene().particles.size(), 22u);
     for (size_t i = 1; i < systems.size(); i += 2)
         EXPECT_FLOAT_EQ(systems[i]->position[0], static_cast<float>(i));
+}
+
+class ParticleRenderTest : public GlFixture {
+protected:
+    void SetUp() override
+    {
+        GlFixture::SetUp();
+        GrResetScene();
+    }
+
+    // One frame of the particle step at a fixed 100 ms: update, then draw
+    // what runs. Returns how many systems were drawn.
+    static size_t Frame()
+    {
+        const auto running = UpdateParticleTable([](GrParticleSystem&) { return 100.0; });
+        for (GrParticleSystem* system : running)
+            DrawParticleSystem(*system);
+        return running.size();
+    }
+
+    SceneFolder m_Folder; // made before the window: caps.txt lands in the temp folder
+};
+
+// A long race shows an explosion now and then, each a new system that
+// finishes within seconds. A finished system must give back its particle
+// storage, its sprite and the sprite's GL objects, or the program grows
+// with every explosion; its record stays so a handle to it stays valid.
+TEST_F(ParticleRenderTest, FinishedSystemsGiveBackTheirStorageSpriteAndGlObjects)
+{
+    SceneFolder::WriteFile("data/ps/burst.psys", kPsys); // emits 0.5 s, particles live 2 s
+    SceneFolder::WriteTga("data/spark.tga", 4, 4, 255, 255, 255);
+    constexpr int kExplosions = 3;
+    for (int explosion = 0; explosion < kExplosions; ++explosion) {
+        GrParticleSystem* system = GrCreateParticleSystem("data\\ps\\burst.psys");
+        ASSERT_NE(system, nullptr);
+        ASSERT_NE(system->sprite, nullptr);
+        const GrMesh* mesh = MeshAt(system->sprite->mesh);
+        ASSERT_NE(mesh, nullptr);
+        ASSERT_EQ(Frame(), 1u);
+        const GrXFile& sprite = *mesh->m_pXFile;
+        const GLuint vertexArray = sprite.vertexArray, vertexBuffer = sprite.vertexBuffer,
+                     indexBuffer = sprite.indexBuffer;
+        ASSERT_TRUE(glIsVertexArray(vertexArray)) << "drawing made the sprite's GPU copy";
+
+        int frames = 1;
+        while (Frame() > 0 && frames < 100)
+            ++frames;
+        EXPECT_EQ(frames, 20) << "the last particle dies at 2 s";
+        EXPECT_EQ(system->particleCount, 0u);
+        EXPECT_EQ(system->particles.capacity(), 0u) << "particle storage given back";
+        EXPECT_EQ(system->sprite, nullptr) << "sprite object deleted";
+        EXPECT_EQ(mesh->m_pXFile, nullptr) << "sprite geometry freed";
+        EXPECT_FALSE(glIsVertexArray(vertexArray));
+        EXPECT_FALSE(glIsBuffer(vertexBuffer));
+        EXPECT_FALSE(glIsBuffer(indexBuffer));
+    }
+    EXPECT_EQ(Scene().particles.size(), static_cast<size_t>(kExplosions)) << "finished records stay in the table";
+    EXPECT_EQ(GrParticleCount(), 0);
+    EXPECT_EQ(Frame(), 0u) << "later frames pass finished systems by";
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
