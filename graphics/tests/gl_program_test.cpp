@@ -70,7 +70,7 @@ protected:
 TEST_F(GlProgramTest, StreamFillKeepsOneStorageSizeAndTheLatestContents)
 {
     glBindBuffer(GL_ARRAY_BUFFER, m_Buffer);
-    std::vector<uint8_t> source(40000);
+    std::vector<uint8_t> source(40000 + 7); // the largest fill from any of the seven starts below
     for (size_t i = 0; i < source.size(); ++i)
         source[i] = static_cast<uint8_t>(i * 7 + 3);
     const struct {
