@@ -49,6 +49,12 @@ function(vellomar_test name)
   if(VELLOMAR_FUZZ)
     return()
   endif()
+  if(VELLOMAR_SANITIZE)
+    # Runs each case through the script that repeats a run ended only by
+    # LeakSanitizer's own tracer crashing (see the script).
+    set_target_properties(${name} PROPERTIES
+      CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/sanitized-test.sh)
+  endif()
   set(run_serial FALSE)
   if(T_REAL_TIME)
     set(run_serial TRUE)
