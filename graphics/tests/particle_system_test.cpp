@@ -192,6 +192,7 @@ using ParticleTableTest = SceneTest;
 TEST_F(ParticleTableTest, KeepMarksDecideWhoIsDrawnAndWhoLeaves)
 {
     SceneFolder::WriteFile("data/ps/burst.psys", kPsys);
+    GrSetTextureRoot("Data\\"); // the message below names the image below this root
     GrObject* carrier = GrCreateObjectFromVertices(std::vector<CustomVertexXYZCUV>(3).data(), 3,
                                                    std::vector<uint16_t>{0, 1, 2}.data(), 3, 1);
     GrParticleSystem* a = GrCreateParticleSystem("data\\ps\\burst.psys");
