@@ -93,6 +93,7 @@ void InputManager::HandleEvent(const PlatformEvent& event)
         // let go of everything rather than leave a key stuck down.
         ReleaseEverything();
         GlWindowCaptureMouse(false);
+        m_LiveFocusLost = true;
         break;
     case PlatformEventType::PadButtonDown:
     case PlatformEventType::PadButtonUp:
@@ -190,6 +191,8 @@ void InputManager::InputUpdate()
     m_Mouse[m_Current] = m_LiveMouse;
     std::memset(m_PressedButtons, 0, sizeof m_PressedButtons);
     m_LiveMouse.lX = m_LiveMouse.lY = m_LiveMouse.lZ = 0;
+    m_FocusLost = m_LiveFocusLost;
+    m_LiveFocusLost = false;
 }
 
 bool InputManager::KeyDown(int key) const

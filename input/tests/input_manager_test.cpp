@@ -195,15 +195,20 @@ TEST_F(InputManagerTest, MouseMotionIsTheSumSinceThePreviousUpdate)
     EXPECT_EQ(y, 0);
 }
 
-TEST_F(InputManagerTest, LosingTheFocusLetsGoOfEveryKeyAndButton)
+TEST_F(InputManagerTest, LosingTheFocusLetsGoOfEveryKeyAndButtonAndIsToldForOneFrame)
 {
     Press(SDL_SCANCODE_LCTRL);
     Button(PlatformEventType::MouseButtonDown, 1);
     m_Input->InputUpdate();
+    EXPECT_FALSE(m_Input->FocusLost());
     m_Input->HandleEvent({PlatformEventType::FocusLost, 0, 0, 0, 0});
+    EXPECT_FALSE(m_Input->FocusLost()) << "told from the next update on";
     m_Input->InputUpdate();
+    EXPECT_TRUE(m_Input->FocusLost());
     EXPECT_FALSE(m_Input->KeyDown(Key::LeftControl));
     EXPECT_FALSE(m_Input->MouseButtonDown(1));
+    m_Input->InputUpdate();
+    EXPECT_FALSE(m_Input->FocusLost()) << "for one frame only";
 
     // A press just before the focus went is dropped, not taken for a tap.
     Press(SDL_SCANCODE_F1);

@@ -177,11 +177,22 @@ int SM_Race::Update()
             return kMenuState;
         }
     }
+    PauseWhenTheWindowLosesFocus();
     if (m_Manager.countdown <= 0.0)
         Simulate();
     if (!m_Manager.Update())
         m_Values.raceOver = true;
     return -1;
+}
+
+void SM_Race::PauseWhenTheWindowLosesFocus()
+{
+    // A player who switches to another window comes back to a paused race
+    // (under the help overlay, which Esc hides), not to a racer that coasted
+    // on while the rivals drove away. A race the computer drives goes on.
+    RaceHud& hud = m_Manager.Hud();
+    if (m_Input.FocusLost() && !m_Values.raceOver && !m_Options.computerDrivesPlayer && !hud.HelpShown())
+        hud.ShowHelp();
 }
 
 void SM_Race::Simulate()

@@ -258,6 +258,65 @@ TEST(RaceState, HelpPausesTheRaceEscHidesItAndASecondEscLeavesToTheMenu)
     EXPECT_EQ(race.Tap(SDL_SCANCODE_F9), SM_Race::kMenuState); // no race: back to the menu
 }
 
+TEST(RaceState, LosingTheWindowFocusPausesARaceThePlayerDrivesUntilEsc)
+{
+    for (const bool countingDown : {true, false}) {
+        SCOPED_TRACE(countingDown ? "during the countdown" : "while racing");
+        RaceState race;
+        race.state.Init();
+        race.Key(SDL_SCANCODE_UP, true);
+        race.Frame();
+        if (!countingDown) {
+            while (race.manager.countdown > 0.0)
+                race.Frame();
+            for (int i = 0; i < 30; ++i)
+                race.Frame();
+        }
+        race.input->HandleEvent({PlatformEventType::FocusLost, 0, 0, 0, 0});
+        EXPECT_EQ(race.Frame(), -1);
+        ASSERT_TRUE(race.manager.Hud().HelpShown());
+        EXPECT_FALSE(race.graphics.FindObject("data\\objects\\menuhelp.gob")->hidden);
+        const Point3D where = race.Player().body->position;
+        const double countdown = race.manager.countdown;
+        const double time = race.manager.raceTime;
+        // Back in the window, thrust held again: still paused.
+        race.input->HandleEvent({PlatformEventType::FocusGained, 0, 0, 0, 0});
+        race.Key(SDL_SCANCODE_UP, true);
+        for (int i = 0; i < 60; ++i)
+            EXPECT_EQ(race.Frame(), -1);
+        EXPECT_EQ(race.Player().body->position, where);
+        EXPECT_DOUBLE_EQ(race.manager.countdown, countdown);
+        EXPECT_DOUBLE_EQ(race.manager.raceTime, time);
+
+        EXPECT_EQ(race.Tap(SDL_SCANCODE_ESCAPE), -1) << "Esc resumes, it does not leave";
+        EXPECT_FALSE(race.manager.Hud().HelpShown());
+        race.Frame();
+        if (countingDown)
+            EXPECT_LT(race.manager.countdown, countdown);
+        else
+            EXPECT_NE(race.Player().body->position, where);
+        race.state.Exit();
+    }
+}
+
+TEST(RaceState, LosingTheWindowFocusLeavesARaceTheComputerDrivesRunning)
+{
+    RaceOptions options = RaceState::TestOptions();
+    options.computerDrivesPlayer = true;
+    RaceState race(nullptr, options);
+    race.state.Init();
+    while (race.manager.countdown > 0.0)
+        race.Frame();
+    race.Frame();
+    const double time = race.manager.raceTime;
+    race.input->HandleEvent({PlatformEventType::FocusLost, 0, 0, 0, 0});
+    race.Frame();
+    EXPECT_FALSE(race.manager.Hud().HelpShown());
+    race.Frame();
+    EXPECT_GT(race.manager.raceTime, time);
+    race.state.Exit();
+}
+
 TEST(RaceState, F9GoesToTheHighScores)
 {
     RaceState race;

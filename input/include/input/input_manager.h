@@ -87,6 +87,10 @@ public:
     // triggers 0..1.
     double PadAxisPosition(PadAxis axis) const;
 
+    // The window lost the keyboard focus between the previous update and
+    // this one (true for that one frame).
+    bool FocusLost() const { return m_FocusLost; }
+
     // InputUpdate calls so far: the number of the current frame.
     unsigned UpdateCount() const { return m_UpdateCount; }
 
@@ -125,6 +129,8 @@ private:
     std::vector<LivePadState> m_LivePads;
     GameControllerState m_Joystick; // the frame's combined state
     bool m_PadButtonsAsKeys = false;
+    bool m_LiveFocusLost = false; // since the last update
+    bool m_FocusLost = false;     // the current frame's
     unsigned m_UpdateCount = 0;
     bool m_Initialised = false;
 };

@@ -78,6 +78,9 @@ private:
     // Creates a racer of `type`, puts it on the start line and registers it;
     // the registered racer or null.
     Racer* AddRacer(int type, bool player, double startHover);
+    // Shows the help overlay, which pauses the race, when the window has
+    // just lost the keyboard focus in a race the player drives.
+    void PauseWhenTheWindowLosesFocus();
     // One frame of the simulation: the steps owed, then models and camera.
     void Simulate();
     void UpdateListener();
