@@ -282,7 +282,7 @@ TEST_F(RaceManagerTest, ARacerOnAHugeCoarseTrackIsStillLocatedAndLapsCount)
     EXPECT_EQ(RacerOf(player).laps, 1);
 }
 
-TEST_F(RaceManagerTest, RaceClockLineShowsTimeWithMillisecondsAndLaps)
+TEST_F(RaceManagerTest, RaceClockLineShowsTimeWithMillisecondsAndLapsNeverBelowZero)
 {
     values.lapCount = 3;
     const int player = AddRacer(OBJECT_FIRE_FORCE, true);
@@ -299,6 +299,18 @@ TEST_F(RaceManagerTest, RaceClockLineShowsTimeWithMillisecondsAndLaps)
     const RecordedText* laps = graphics.FindText("Laps: 0 / 3");
     ASSERT_NE(laps, nullptr);
     EXPECT_EQ(laps->x, 800 - 200);
+
+    // A hair behind the line before having driven (as a racer left on the
+    // start line can be located): laps -1 is kept for the lap rule, shown as 0.
+    MoveTo(player, 0.001);
+    Frame(100.0);
+    MoveTo(player, 0.999);
+    Frame(100.0);
+    ASSERT_EQ(RacerOf(player).laps, -1);
+    graphics.ClearTexts();
+    manager.DrawRaceClock();
+    EXPECT_NE(graphics.FindText("Laps: 0 / 3"), nullptr);
+
     manager.EndRace();
     graphics.ClearTexts();
     manager.DrawRaceClock();
