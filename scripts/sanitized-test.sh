@@ -2,9 +2,9 @@
 # Runs one test program of the sanitizer build (VELLOMAR_SANITIZE) for ctest.
 #
 # LeakSanitizer checks for leaks as a process exits by stopping every thread
-# from a tracer thread. Now and then that tracer itself crashes while the GL
-# driver's threads are going away ("Tracer caught signal 11", then
-# "LeakSanitizer has encountered a fatal error"): the check never ran, so the
+# from a tracer thread. Now and then that tracer itself crashes as a test
+# program exits ("Tracer caught signal 11", then "LeakSanitizer has
+# encountered a fatal error"): the check never ran, so the
 # run says nothing about our code. A run that passed its tests and ended only
 # in that crash is run once more. Any other failure, and any sanitizer report,
 # stands as it is.

@@ -310,7 +310,7 @@ void RaceManager::DrawRaceClock()
     m_Graphics.DrawText(displayFont, width / 2 - 100, 20, "Time: " + FormatTime(raceTime, true));
     // Racers start on the line, and one that has not yet driven can be
     // located a hair behind it, which counts as crossing backwards (laps -1).
-    // The count the player reads never goes below none.
+    // The count the player reads never goes below 0.
     char laps[64];
     std::snprintf(laps, sizeof laps, "Laps: %i / %i", std::max(player->laps, 0), m_Values.lapCount);
     m_Graphics.DrawText(displayFont, width - 200, 20, laps);
