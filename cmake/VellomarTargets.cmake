@@ -16,10 +16,18 @@ add_custom_target(fuzzers)
 # The sanitizer build (VELLOMAR_SANITIZE) runs every test with the leak
 # suppressions of scripts/lsan.supp: leaks inside the system's graphics,
 # font and window libraries, none of ours. Programs the tests start inherit it.
+#
+# intercept_tls_get_addr=0: gcc 12's runtime takes a thread-local block of a
+# loaded library (Mesa's) that malloc happened to place 16 bytes past a page
+# boundary for an old glibc's block with a header, reads a bogus range from
+# the two words before it, and the leak check crashes scanning that range
+# ("Tracer caught signal 11" in ScanRangeForPointers) the same way on every
+# run with that memory layout. Those blocks come from malloc, so the check
+# still reaches everything they point to without the interception.
 set(VELLOMAR_TEST_PROPERTIES "")
 if(VELLOMAR_SANITIZE)
   set(VELLOMAR_TEST_PROPERTIES
-    ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/scripts/lsan.supp:print_suppressions=0")
+    ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/scripts/lsan.supp:print_suppressions=0:intercept_tls_get_addr=0")
 endif()
 
 # The shared main() of the test programs (sets the headless environment);
@@ -48,12 +56,6 @@ function(vellomar_test name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock vellomar_test_main)
   if(VELLOMAR_FUZZ)
     return()
-  endif()
-  if(VELLOMAR_SANITIZE)
-    # Runs each case through the script that repeats a run ended only by
-    # LeakSanitizer's own tracer crashing (see the script).
-    set_target_properties(${name} PROPERTIES
-      CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/sanitized-test.sh)
   endif()
   set(run_serial FALSE)
   if(T_REAL_TIME)

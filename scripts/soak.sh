@@ -55,7 +55,8 @@ export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} ALSOFT_DRIVERS=${ALSOFT_DRI
 # program's own; a run passes on it only when no report counts (below).
 kLeakStatus=86
 export ASAN_OPTIONS="log_path=$run/asan:detect_leaks=1:exitcode=$kLeakStatus"
-export LSAN_OPTIONS="suppressions=$repo/scripts/soak-lsan.supp:print_suppressions=0"
+# intercept_tls_get_addr=0: see cmake/VellomarTargets.cmake.
+export LSAN_OPTIONS="suppressions=$repo/scripts/soak-lsan.supp:print_suppressions=0:intercept_tls_get_addr=0"
 export UBSAN_OPTIONS="log_path=$run/ubsan:print_stacktrace=1"
 
 echo "soak: $minutes min of race clock in $run"

@@ -18,6 +18,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -206,6 +207,27 @@ public:
     {
         if (Running())
             kill(m_Pid, SIGTERM);
+    }
+
+    // Every thread's stack of the program while it still runs, read by gdb,
+    // for the message of a hang: it shows where the program waits.
+    std::string ThreadStacks() const
+    {
+        if (m_Pid <= 0 || m_Ended)
+            return "(not running)";
+        const std::string command =
+            "gdb -nx -batch -p " + std::to_string(m_Pid) + " -ex 'thread apply all bt' 2>&1";
+        FILE* gdb = popen(command.c_str(), "r");
+        if (!gdb)
+            return "(gdb could not be started)";
+        std::string stacks;
+        char chunk[4096];
+        while (size_t count = std::fread(chunk, 1, sizeof chunk, gdb))
+            stacks.append(chunk, count);
+        const int status = pclose(gdb);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 127)
+            return "(no gdb on this machine to show the threads' stacks)";
+        return "the threads' stacks:\n" + stacks;
     }
 
     bool Ended() const { return m_Ended; }

@@ -80,7 +80,7 @@ TEST_P(QuorrinWithBadFile, NamesTheFileAndRunsOrExitsCleanly)
                     named ? "message names the file" : "NOTHING TOLD");
         std::fflush(stdout);
 
-        EXPECT_TRUE(run.Ended()) << "hung: the script's Escape did not end it within 60 s";
+        EXPECT_TRUE(run.Ended()) << "hung: the script's Escape did not end it within 60 s; " << run.ThreadStacks();
         EXPECT_EQ(run.Signal(), 0) << log;
         EXPECT_FALSE(HoldsSanitizerReport(log)) << log;
         EXPECT_EQ(run.ExitStatus(), 0) << log;

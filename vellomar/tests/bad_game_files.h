@@ -115,7 +115,7 @@ inline void CheckRun(ProgramRun& run, bool ranUntilQuit, const std::string& log,
                 named ? "message names the file" : stillGood ? "nothing told (still a good file)" : "NOTHING TOLD");
     std::fflush(stdout);
 
-    EXPECT_TRUE(run.Ended()) << "hung: still running after it was told to quit";
+    EXPECT_TRUE(run.Ended()) << "hung: still running after it was told to quit; " << run.ThreadStacks();
     EXPECT_EQ(run.Signal(), 0) << "ended by signal " << run.Signal() << "\n" << log;
     EXPECT_FALSE(HoldsSanitizerReport(log)) << log;
     if (ranUntilQuit) {
