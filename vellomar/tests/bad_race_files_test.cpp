@@ -83,8 +83,11 @@ TEST_P(RaceWithBadFile, NamesTheFileAndRacesOrStaysInTheMenu)
     ASSERT_TRUE(s_Server->Running());
     const BadFile& file = GetParam();
     const std::string name = FileNameOf(file.path);
+    // Messages only in the log: SDL shows an X11 box from a forked copy of
+    // the game, which can deadlock in the sanitizer build (message_box.cpp).
     const std::vector<ProgramRun::Setting> onXvfb = {{"DISPLAY", s_Server->Display().c_str()},
                                                      {"SDL_VIDEODRIVER", "x11"},
+                                                     {"VELLOMAR_NO_MESSAGE_BOXES", "1"},
                                                      {"ALSOFT_DRIVERS", "null"},
                                                      {"SDL_NO_SIGNAL_HANDLERS", nullptr}};
     for (Damage damage : kAllDamages)

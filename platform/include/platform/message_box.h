@@ -1,13 +1,14 @@
 #pragma once
 // ShowMessageBox: the one way both programs tell the user about a failure.
 //
-// On a desktop it shows a modal box with an OK button, over the game's
-// window when one is open (the captured mouse is let go meanwhile), and
-// returns when the user closes it. In a headless run it never blocks: the message goes to
-// stderr as one line "caption: text". Headless means: SDL's video driver is
-// "offscreen" or "dummy" (as in tests), no display is available, a test asked
-// for it with SetMessageBoxesHeadless, or the desktop box could not be shown.
-// Every message, in any mode, is also kept in a record that tests read.
+// Every message goes to stderr as one line "caption: text" (the game's
+// error.txt). On a desktop it is then also shown in a modal box with an OK
+// button, over the game's window when one is open (the captured mouse is
+// let go meanwhile), and the call returns when the user closes it. No box is
+// opened, and nothing blocks, when SDL's video driver is "offscreen" or
+// "dummy" (as in tests), no display is available, a test asked for it with
+// SetMessageBoxesHeadless, or VELLOMAR_NO_MESSAGE_BOXES is set (not "0").
+// Every message is also kept in a record that tests read.
 #include <string>
 #include <vector>
 
