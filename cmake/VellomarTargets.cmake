@@ -37,6 +37,10 @@ target_link_libraries(vellomar_test_main PUBLIC GTest::gtest)
 target_include_directories(vellomar_test_main PUBLIC ${PROJECT_SOURCE_DIR}/testsupport)
 target_compile_definitions(vellomar_test_main PRIVATE VELLOMAR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 
+# Test programs that run in the source root (testsupport/start_in_source_root.cpp).
+add_library(vellomar_test_in_source_root OBJECT ${PROJECT_SOURCE_DIR}/testsupport/start_in_source_root.cpp)
+target_compile_definitions(vellomar_test_in_source_root PRIVATE VELLOMAR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+
 # Tests that drive programs on a real X server link this (testsupport/xvfb_server.h).
 add_library(vellomar_xvfb STATIC ${VELLOMAR_EXCLUDE} ${PROJECT_SOURCE_DIR}/testsupport/xvfb_server.cpp)
 target_include_directories(vellomar_xvfb PUBLIC ${PROJECT_SOURCE_DIR}/testsupport)
@@ -54,6 +58,9 @@ function(vellomar_test name)
   endif()
   add_executable(${name} ${VELLOMAR_EXCLUDE} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock vellomar_test_main)
+  if(T_WORKING_DIRECTORY STREQUAL PROJECT_SOURCE_DIR)
+    target_link_libraries(${name} PRIVATE vellomar_test_in_source_root)
+  endif()
   if(VELLOMAR_FUZZ)
     return()
   endif()
