@@ -43,6 +43,18 @@ GameObject::~GameObject()
 bool GameObject::IsRacer() const { return IsRacerType(type); }
 bool GameObject::IsPickup() const { return IsPickupType(type); }
 
+bool GameObject::AttachTrail()
+{
+    if (!model)
+        return false;
+    GrParticleSystem* trail = services.graphics.CreateParticleSystem(trailFile, nullptr);
+    if (!trail)
+        return false;
+    services.graphics.AttachParticleSystem(trail, model);
+    services.graphics.SetParticleTrail(trail);
+    return true;
+}
+
 void GameObject::Place(double angle, double t, double hoverOffset, const Spline& track)
 {
     if (body)
@@ -102,6 +114,11 @@ void Racer::Revive(double t, double angle, double hoverOffset)
     health = kFullHealth;
     services.graphics.ShowObject(model);
     services.graphics.ReviveParticleSystemsOf(model);
+    // The trail let die at the explosion leaves the table at the next frame,
+    // long before the respawn: without a new one the racer would race on
+    // without a trail.
+    if (model && !trailFile.empty() && !services.graphics.HasParticleSystemsOf(model))
+        AttachTrail();
 }
 
 DamageSphere::DamageSphere(GameServices& gameServices, AIManager* ai)

@@ -142,11 +142,10 @@ void ApplyGraphics(const GoaGraphics& graphics, GameObject& object)
     }
     // A trail needs a model to follow; without one it would hang at the origin.
     if (graphics.particleFile && object.model) {
-        if (GrParticleSystem* trail = gr.CreateParticleSystem(*graphics.particleFile, nullptr)) {
-            gr.AttachParticleSystem(trail, object.model);
-            gr.SetParticleTrail(trail);
-        } else {
+        object.trailFile = *graphics.particleFile;
+        if (!object.AttachTrail()) {
             // The racer runs without its trail; told once per run, not per racer made.
+            object.trailFile.clear();
             ShowMessageBoxOnce(("Cannot load the particle file\n" + *graphics.particleFile).c_str(), "ERROR");
         }
     }

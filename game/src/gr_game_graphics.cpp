@@ -46,6 +46,7 @@ void GrGameGraphics::AttachParticleSystem(GrParticleSystem* system, GrObject* ob
 void GrGameGraphics::SetParticleTrail(GrParticleSystem* system) { GrSetParticleTrail(system); }
 void GrGameGraphics::KillParticleSystemsOf(const GrObject* object) { GrKillParticleSystemsOf(object); }
 void GrGameGraphics::ReviveParticleSystemsOf(const GrObject* object) { GrReviveParticleSystemsOf(object); }
+bool GrGameGraphics::HasParticleSystemsOf(const GrObject* object) { return GrHasParticleSystemsOf(object); }
 
 int GrGameGraphics::AddLight(const float position[3], float range, const GrLightColor colors[6], float extra)
 {

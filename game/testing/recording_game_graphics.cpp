@@ -183,6 +183,21 @@ void RecordingGameGraphics::ReviveParticleSystemsOf(const GrObject* object)
     std::erase(m_KilledParticleOwners, object);
 }
 
+bool RecordingGameGraphics::HasParticleSystemsOf(const GrObject* object)
+{
+    return std::any_of(m_Particles.begin(), m_Particles.end(), [object](const RecordedParticleSystem& system) {
+        return system.attachedTo == object && !system.left;
+    });
+}
+
+void RecordingGameGraphics::LetKilledParticleSystemsLeave()
+{
+    for (RecordedParticleSystem& system : m_Particles)
+        if (ParticlesKilled(system.attachedTo))
+            system.left = true;
+    m_KilledParticleOwners.clear();
+}
+
 bool RecordingGameGraphics::ParticlesKilled(const GrObject* object) const
 {
     return std::find(m_KilledParticleOwners.begin(), m_KilledParticleOwners.end(), object) !=

@@ -42,6 +42,7 @@ struct RecordedParticleSystem {
     float position[3] = {0, 0, 0};
     GrObject* attachedTo = nullptr;
     bool trail = false;
+    bool left = false; // killed, then gone at a frame (LetKilledParticleSystemsLeave)
 };
 
 struct RecordedLight {
@@ -114,6 +115,7 @@ public:
     void SetParticleTrail(GrParticleSystem* system) override;
     void KillParticleSystemsOf(const GrObject* object) override;
     void ReviveParticleSystemsOf(const GrObject* object) override;
+    bool HasParticleSystemsOf(const GrObject* object) override;
     int AddLight(const float position[3], float range, const GrLightColor colors[6], float extra) override;
     void AssignLights(int group) override;
     int AddCamera(const double eye[3], const double at[3], const double up[3]) override;
@@ -132,6 +134,9 @@ public:
     RecordedCamera* Camera(GrCamera* handle);
     // Systems attached to object whose keep mark is cleared.
     bool ParticlesKilled(const GrObject* object) const;
+    // What the next frame of the real table does: the systems whose keep
+    // mark is cleared leave.
+    void LetKilledParticleSystemsLeave();
 
 private:
     bool IsMissing(const std::string& file) const;

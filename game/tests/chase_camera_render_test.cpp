@@ -3,6 +3,7 @@
 // a few frames of thrust. In mode 0 the racer sits in the lower middle of the
 // picture, inside the lit tube. The screenshot is left for a person to look
 // at as vellomar_chase_camera_mode0.png in the system's temporary folder.
+// With the same real graphics: a racer's trail after its explosion and respawn.
 #include "game/game_object.h"
 #include "game/gr_game_graphics.h"
 #include "game/object_database.h"
@@ -143,6 +144,30 @@ TEST_F(ChaseCameraRenderTest, ModeZeroShowsThePlayersRacerInTheLowerMiddleInside
     EXPECT_GT(litTube, kWidth * kHeight / 3) << "much of the picture is the lit tube";
     EXPECT_GT(litLeft, kWidth / 8 * kHeight / 3) << "wall on the left";
     EXPECT_GT(litRight, kWidth / 8 * kHeight / 3) << "wall on the right";
+}
+
+// A racer from its shipped definition explodes, frames go by (its trail
+// leaves the real particle table), and it respawns with a trail again.
+TEST_F(ChaseCameraRenderTest, AnExplodedRacerRespawnsWithATrail)
+{
+    RaceTrack track;
+    ASSERT_TRUE(track.Load("data\\gob\\race00.trk"));
+    track.RotateIntoGameFrame();
+    ObjectFactory factory(m_Services, nullptr);
+    std::unique_ptr<GameObject> racer = factory.Create(OBJECT_FIRE_FORCE, true);
+    ASSERT_NE(racer->model, nullptr);
+    ASSERT_FALSE(racer->trailFile.empty());
+    racer->Place(0.0, 0.1, 10.0, track.CentreLine());
+    ASSERT_TRUE(GrHasParticleSystemsOf(racer->model));
+
+    racer->Destroy();
+    GrRenderFrame(1);
+    EXPECT_FALSE(GrHasParticleSystemsOf(racer->model)) << "the trail let die has left";
+    racer->Revive(0.2, 0.0, 10.0);
+    EXPECT_TRUE(GrHasParticleSystemsOf(racer->model));
+    GrRenderFrame(1);
+    EXPECT_TRUE(GrHasParticleSystemsOf(racer->model)) << "the new trail runs on";
+    EXPECT_TRUE(ShownMessages().empty());
 }
 
 } // namespace

@@ -131,6 +131,41 @@ TEST_F(RacerTest, DestroyStopsAndHidesAndReviveBringsItBackStillAndWhole)
     EXPECT_NEAR(body.linearVelocity.Length(), 1.0, 1e-9);
 }
 
+// The explosion lets the trail die; it leaves the particle table at the next
+// frame, two seconds before the respawn. The racer comes back with a new
+// trail, and only then: a trail still there is kept, not doubled.
+TEST_F(RacerTest, ARacerComesBackWithATrailWhetherOrNotItsOldOneHasLeft)
+{
+    m_Racer->trailFile = "data\\ps\\trail_fireforce.psys";
+    ASSERT_TRUE(m_Racer->AttachTrail());
+    const auto trailsOfTheRacer = [&] {
+        int count = 0;
+        for (const RecordedParticleSystem& system : m_Seams.graphics.ParticleSystems())
+            if (system.attachedTo == m_Racer->model && !system.left && system.trail &&
+                system.file == m_Racer->trailFile)
+                ++count;
+        return count;
+    };
+
+    m_Racer->Destroy();
+    m_Racer->Revive(0.6, 1.0, 18.0);
+    EXPECT_EQ(trailsOfTheRacer(), 1) << "revived before any frame: the old trail is kept";
+    EXPECT_EQ(m_Seams.graphics.ParticleSystems().size(), 1u);
+
+    m_Racer->Destroy();
+    m_Seams.graphics.LetKilledParticleSystemsLeave();
+    EXPECT_EQ(trailsOfTheRacer(), 0);
+    m_Racer->Revive(0.6, 1.0, 18.0);
+    EXPECT_EQ(trailsOfTheRacer(), 1) << "a new trail follows the racer";
+    EXPECT_EQ(m_Seams.graphics.ParticleSystems().size(), 2u);
+
+    m_Racer->trailFile.clear(); // a racer whose definition names no trail
+    m_Racer->Destroy();
+    m_Seams.graphics.LetKilledParticleSystemsLeave();
+    m_Racer->Revive(0.6, 1.0, 18.0);
+    EXPECT_EQ(m_Seams.graphics.ParticleSystems().size(), 2u) << "no trail is made up";
+}
+
 TEST_F(RacerTest, DamageSpheresSlowAndHurtAndTheLastHitExplodesWithARespawnPosted)
 {
     RigidBody& body = *m_Racer->body;

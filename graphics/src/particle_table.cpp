@@ -127,6 +127,14 @@ void GrReviveParticleSystemsOf(const GrObject* obj)
             system->keep = true;
 }
 
+bool GrHasParticleSystemsOf(const GrObject* obj)
+{
+    for (const auto& system : Scene().particles)
+        if (system->attachedObject == obj)
+            return true;
+    return false;
+}
+
 int GrParticleCount()
 {
     int count = 0;

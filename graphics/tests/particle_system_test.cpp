@@ -206,8 +206,10 @@ TEST_F(ParticleTableTest, KeepMarksDecideWhoIsDrawnAndWhoLeaves)
     EXPECT_EQ(GrParticleCount(), 10);
     GrAttachParticleSystem(a, carrier);
     GrKillParticleSystemsOf(carrier);
+    EXPECT_TRUE(GrHasParticleSystemsOf(carrier)) << "a killed system is there until the next update";
 
     auto drawn = UpdateParticleTable([](GrParticleSystem&) { return 16.0; });
+    EXPECT_FALSE(GrHasParticleSystemsOf(carrier)) << "the killed system has left";
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0], b);
     ASSERT_EQ(Scene().particles.size(), 1u);
@@ -216,6 +218,7 @@ TEST_F(ParticleTableTest, KeepMarksDecideWhoIsDrawnAndWhoLeaves)
 
     // Finished systems stay in the table, undrawn, even with the mark cleared.
     GrAttachParticleSystem(b, carrier);
+    EXPECT_TRUE(GrHasParticleSystemsOf(carrier));
     b->particleCount = 0;
     b->age = 1;
     GrKillParticleSystemsOf(carrier);

@@ -62,9 +62,12 @@ public:
     virtual GrParticleSystem* CreateParticleSystem(const std::string& file, const float* position) = 0;
     virtual void AttachParticleSystem(GrParticleSystem* system, GrObject* object) = 0;
     virtual void SetParticleTrail(GrParticleSystem* system) = 0;
-    // Clears / sets again the keep mark of the systems attached to object.
+    // Clears / sets again the keep mark of the systems attached to object;
+    // a system whose mark is cleared leaves at the next frame.
     virtual void KillParticleSystemsOf(const GrObject* object) = 0;
     virtual void ReviveParticleSystemsOf(const GrObject* object) = 0;
+    // true while a system attached to object has not left.
+    virtual bool HasParticleSystemsOf(const GrObject* object) = 0;
 
     // --- Lights and cameras ------------------------------------------------
     // Returns the light's index.

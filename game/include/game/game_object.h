@@ -57,12 +57,18 @@ public:
     bool IsRacer() const;
     bool IsPickup() const;
 
+    // A trail from the particle file `trailFile`, attached to the model and
+    // emitting away from its motion. false (and no trail) without a model or
+    // when the file gives no system.
+    bool AttachTrail();
+
     int type;                      // object code (object_types.h)
     std::string name;              // display name
     ns_Geometry::Vector3D up{0, 1, 0}; // the object's up axis in world space, refreshed every frame
     GrObject* model = nullptr;     // owned; null when the definition named none or it failed to load
     RigidBody* body = nullptr;     // owned by the PhysicsManager; null without a physics section
     AIAgent* agent = nullptr;      // owned by the AIManager; null for the player and pickups
+    std::string trailFile;         // the definition's particle file; empty: no trail
 
     GameServices& services;
     AIManager* aiManager; // may be null
@@ -91,7 +97,8 @@ public:
     // skip it), health 0, the model is hidden and its trail let die.
     void Destroy() override;
     // Comes back: the body is enabled and stopped, put on its own track copy
-    // at (angle, t, hoverOffset); health 100; model and trail shown again.
+    // at (angle, t, hoverOffset); health 100; model and trail shown again
+    // (a new trail when the old one has already left the particle table).
     void Revive(double t, double angle, double hoverOffset) override;
 
     double previousLengthFraction = 0; // length fraction at the previous race frame (the race's lap counting)

@@ -26,6 +26,7 @@ public:
     void SetParticleTrail(GrParticleSystem* system) override;
     void KillParticleSystemsOf(const GrObject* object) override;
     void ReviveParticleSystemsOf(const GrObject* object) override;
+    bool HasParticleSystemsOf(const GrObject* object) override;
 
     int AddLight(const float position[3], float range, const GrLightColor colors[6], float extra) override;
     void AssignLights(int group) override;

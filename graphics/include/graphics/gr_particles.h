@@ -31,6 +31,8 @@ void GrSetParticleTrail(GrParticleSystem* ps);
 // systems leave at their next running update.
 void GrKillParticleSystemsOf(const GrObject* obj);
 void GrReviveParticleSystemsOf(const GrObject* obj);
+// true while a system attached to obj is in the table (it has not left).
+bool GrHasParticleSystemsOf(const GrObject* obj);
 
 // Live particles of all systems.
 int GrParticleCount();
